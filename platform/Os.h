@@ -1,0 +1,11 @@
+// The OS calls that the program makes by their classic names; each goes to the current backend.
+#pragma once
+
+#include "platform/Types.h"
+
+// Plays a tone and returns when it has ended; the result is always true.
+bool Beep(int frequency, int durationMs);
+void Sleep(int ms);
+// Modal message box owned by the application; text and caption in 1251.
+int MessageBoxA(const AnsiString& text, const AnsiString& caption, unsigned flags);
+TPoint GetCursorPos();

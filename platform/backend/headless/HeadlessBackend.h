@@ -1,0 +1,95 @@
+// The test backend: a fake clock, scripted input, windows that live in memory, and a record of
+// every tone, pause and message box.
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "platform/Backend.h"
+
+class HeadlessWindow : public NativeWindow {
+ public:
+  explicit HeadlessWindow(const WindowOptions& options) : options_(options), bounds_(options.Bounds) {}
+
+  void SetBounds(const TRect& screenBounds) override { bounds_ = screenBounds; }
+  TRect Bounds() const override { return bounds_; }
+  void SetVisible(bool visible) override { visible_ = visible; }
+  void SetTitle(const AnsiString& title) override { options_.Title = title; }
+  void SetIcon(const TSurface& icon) override { icon_ = icon; }
+  void Present(const TSurface& surface, const TRect& rect) override;
+  void BeginSystemMove() override { ++moveRequests_; }
+
+  const WindowOptions& Options() const { return options_; }
+  bool Visible() const { return visible_; }
+  const TSurface& Icon() const { return icon_; }
+  // What the screen shows of this window: the presented pixels.
+  const TSurface& Screen() const { return screen_; }
+  const std::vector<TRect>& Presented() const { return presented_; }
+  void ClearPresented() { presented_.clear(); }
+  int MoveRequests() const { return moveRequests_; }
+
+ private:
+  WindowOptions options_;
+  TRect bounds_;
+  bool visible_ = false;
+  TSurface icon_;
+  TSurface screen_;
+  std::vector<TRect> presented_;
+  int moveRequests_ = 0;
+};
+
+class HeadlessBackend : public Backend {
+ public:
+  struct Tone {
+    int Frequency;
+    int DurationMs;
+    std::int64_t StartMs;
+  };
+  struct MessageBoxCall {
+    AnsiString Text;
+    AnsiString Caption;
+    unsigned Flags;
+  };
+
+  HeadlessBackend();
+  ~HeadlessBackend() override;
+
+  std::int64_t NowMs() override { return now_; }
+  std::unique_ptr<NativeWindow> CreateNativeWindow(const WindowOptions& options) override;
+  bool WaitEvent(InputEvent& event, std::int64_t deadline) override;
+  TPoint CursorPos() override { return cursor_; }
+  void SetCapture(NativeWindow* window) override { capture_ = window; }
+  int MessageBox(const AnsiString& text, const AnsiString& caption, unsigned flags) override;
+  AnsiString ClipboardText() override { return clipboard_; }
+  void SetClipboardText(const AnsiString& text) override { clipboard_ = text; }
+  void Beep(int frequency, int durationMs) override;
+  void Sleep(int ms) override;
+
+  // Scripting.
+  void Post(const InputEvent& event);
+  void SetCursorPos(TPoint screen) { cursor_ = screen; }
+  void AdvanceClock(std::int64_t ms) { now_ += ms; }
+  bool HasPendingEvents() const { return !events_.empty(); }
+
+  // Records.
+  const std::vector<Tone>& Tones() const { return tones_; }
+  const std::vector<int>& Sleeps() const { return sleeps_; }
+  const std::vector<MessageBoxCall>& MessageBoxes() const { return messageBoxes_; }
+  NativeWindow* Capture() const { return capture_; }
+  const std::vector<HeadlessWindow*>& Windows() const { return windows_; }
+  void ClearRecords();
+
+  // Called by HeadlessWindow's destructor.
+  void Forget(HeadlessWindow* window);
+
+ private:
+  std::int64_t now_ = 0;
+  std::deque<InputEvent> events_;
+  TPoint cursor_;
+  NativeWindow* capture_ = nullptr;
+  AnsiString clipboard_;
+  std::vector<Tone> tones_;
+  std::vector<int> sleeps_;
+  std::vector<MessageBoxCall> messageBoxes_;
+  std::vector<HeadlessWindow*> windows_;
+};
