@@ -86,3 +86,6 @@ constexpr std::uint16_t VK_F4 = 115;
 constexpr unsigned MB_OK = 0x0;
 constexpr unsigned MB_ICONERROR = 0x10;
 constexpr int IDOK = 1;
+
+// What a form does once it has been allowed to close.
+enum TCloseAction { caNone, caHide, caFree, caMinimize };

@@ -1,0 +1,14 @@
+// The settings file Zorvik.ini in the current working directory.
+#pragma once
+
+#include "platform/Types.h"
+
+// Reads one value; "Error" when the file, the section or the key is not there. Never fails.
+void ReadSetting(const AnsiString& section, const AnsiString& key, AnsiString& value);
+// Writes one value; raises EIniFileException when the file cannot be written.
+void WriteSetting(const AnsiString& section, const AnsiString& key, const AnsiString& value);
+
+// The load at window creation (compact view, values, one message box of reading errors).
+void LoadSettings();
+// The save at close, in table order; a write error propagates.
+void SaveSettings();

@@ -1,0 +1,54 @@
+// The main window as the timer logic sees it: a few view operations, which the real window
+// binds to its controls and tests bind to a fake, and the handlers that the logic provides.
+#pragma once
+
+#include "platform/Object.h"
+#include "platform/Types.h"
+
+// The controls that the logic reads or writes, by their names in the window.
+enum class ViewItem {
+  // minutes and seconds labels of the tiles
+  Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8,
+  // tiles
+  Panel2, Panel3, Panel4, Panel5,
+  // edit boxes
+  TimerMinEdit, TimerSecEdit, XPEdit1, XPEdit2, XPEdit3,
+  // the beeper switch
+  XPCheckBox1,
+};
+
+class TimerForm {
+ public:
+  virtual ~TimerForm() = default;
+
+  // View operations.
+  virtual AnsiString GetText(ViewItem item) const = 0;  // a label's Caption, an edit's Text
+  virtual void SetText(ViewItem item, const AnsiString& text) = 0;
+  virtual bool GetShown(ViewItem item) const = 0;  // a label's Visible
+  virtual void SetShown(ViewItem item, bool shown) = 0;
+  virtual void SetColor(ViewItem item, TColor color) = 0;  // a tile's Color
+  virtual bool GetChecked(ViewItem item) const = 0;  // the check box's Checked
+  virtual void SetChecked(ViewItem item, bool checked) = 0;
+  virtual int GetLeft() const = 0;  // the window's position
+  virtual int GetTop() const = 0;
+  virtual void SetLeft(int left) = 0;
+  virtual void SetTop(int top) = 0;
+  virtual void SetPanelWidth(int width) = 0;  // XPPanel.Width
+  virtual bool GetTickEnabled() const = 0;  // MainTimer.Enabled
+  virtual void SetTickEnabled(bool enabled) = 0;
+  // Gives the pause button the look of the tick's current state.
+  virtual void UpdatePauseLook() = 0;
+
+  // Handlers.
+  void SpeedButton1Click(TObject* Sender);
+  void SpeedButton2Click(TObject* Sender);
+  void SpeedButton3Click(TObject* Sender);
+  void SpeedButton4Click(TObject* Sender);
+  void MainTimerTimer(TObject* Sender);
+  void PauseButtonClick(TObject* Sender);
+  void FormCreate(TObject* Sender);
+  void FormClose(TObject* Sender, TCloseAction& Action);
+};
+
+// The one main-window object; the routines of the logic reach the controls through it.
+extern TimerForm* MainForm;
