@@ -1,0 +1,189 @@
+// Draws the check box bitmaps and the application icon into resources/data/.
+// Run it after changing a picture: build/resources/draw_resources resources/data
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Rgb {
+  int r, g, b;
+};
+
+using Picture = std::function<Rgb(int x, int y)>;
+const Rgb kMagenta{255, 0, 255};
+
+void PutLe(std::vector<std::uint8_t>& out, std::uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+
+void PutInfoHeader(std::vector<std::uint8_t>& out, int w, int h, int bits, std::uint32_t imageSize) {
+  PutLe(out, 40, 4);
+  PutLe(out, static_cast<std::uint32_t>(w), 4);
+  PutLe(out, static_cast<std::uint32_t>(h), 4);
+  PutLe(out, 1, 2);
+  PutLe(out, static_cast<std::uint32_t>(bits), 2);
+  PutLe(out, 0, 4);  // no compression
+  PutLe(out, imageSize, 4);
+  PutLe(out, 3780, 4);  // 96 dpi
+  PutLe(out, 3780, 4);
+  PutLe(out, 0, 4);
+  PutLe(out, 0, 4);
+}
+
+bool Save(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream f(path, std::ios::binary);
+  f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(f);
+}
+
+// An uncompressed 24-bit bottom-up BMP without a colour table.
+std::vector<std::uint8_t> Bmp24(int w, int h, const Picture& picture) {
+  const int stride = (w * 3 + 3) & ~3;
+  const auto imageSize = static_cast<std::uint32_t>(stride * h);
+  std::vector<std::uint8_t> out{'B', 'M'};
+  PutLe(out, 14 + 40 + imageSize, 4);
+  PutLe(out, 0, 4);
+  PutLe(out, 14 + 40, 4);
+  PutInfoHeader(out, w, h, 24, imageSize);
+  for (int y = h - 1; y >= 0; --y) {
+    for (int x = 0; x < w; ++x) {
+      Rgb c = picture(x, y);
+      out.push_back(static_cast<std::uint8_t>(c.b));
+      out.push_back(static_cast<std::uint8_t>(c.g));
+      out.push_back(static_cast<std::uint8_t>(c.r));
+    }
+    for (int pad = w * 3; pad < stride; ++pad) out.push_back(0);
+  }
+  return out;
+}
+
+int Mix(int a, int b, double t) { return static_cast<int>(a + (b - a) * t + 0.5); }
+
+// Darkest at the top-left corner, lightest at the bottom-right one.
+Picture Diagonal(int size, Rgb from, Rgb to) {
+  return [=](int x, int y) {
+    double t = static_cast<double>(x + y) / (2 * (size - 1));
+    return Rgb{Mix(from.r, to.r, t), Mix(from.g, to.g, t), Mix(from.b, to.b, t)};
+  };
+}
+
+// The classic 7 by 7 tick.
+const char* const kTick[7] = {
+    "......X",
+    ".....XX",
+    "X...XXX",
+    "XX.XXX.",
+    "XXXXX..",
+    ".XXX...",
+    "..X....",
+};
+
+Picture Tick(Rgb ink) {
+  return [=](int x, int y) { return kTick[y][x] == 'X' ? ink : kMagenta; };
+}
+
+Picture HoverRing() {
+  Picture ring = Diagonal(11, {255, 243, 206}, {255, 178, 49});
+  return [=](int x, int y) {
+    bool centre = x >= 2 && x <= 8 && y >= 2 && y <= 8;
+    return centre ? kMagenta : ring(x, y);
+  };
+}
+
+// The icon: the window in small, four blue tiles on the sky-blue panel with a dark frame.
+struct Rgba {
+  int r, g, b, a;
+};
+
+Rgba IconPixel(int size, int x, int y) {
+  const int border = size >= 32 ? 2 : 1;
+  const int margin = size / 8;
+  if (x < border || y < border || x >= size - border || y >= size - border) return {20, 30, 60, 255};
+  const int inner = size - 2 * margin;
+  const int gap = size >= 24 ? 2 : 1;
+  const int tile = (inner - gap) / 2;
+  for (int ty = 0; ty < 2; ++ty) {
+    for (int tx = 0; tx < 2; ++tx) {
+      int left = margin + tx * (tile + gap);
+      int top = margin + ty * (tile + gap);
+      if (x >= left && x < left + tile && y >= top && y < top + tile) {
+        bool expired = tx == 1 && ty == 1;
+        return expired ? Rgba{255, 170, 85, 255} : Rgba{115, 170, 232, 255};
+      }
+    }
+  }
+  return {166, 202, 240, 255};
+}
+
+// A Windows icon file with one 32-bit image per size.
+std::vector<std::uint8_t> Icon(const std::vector<int>& sizes) {
+  std::vector<std::vector<std::uint8_t>> images;
+  for (int size : sizes) {
+    std::vector<std::uint8_t> img;
+    const int maskStride = ((size + 31) / 32) * 4;
+    const auto imageSize = static_cast<std::uint32_t>(size * size * 4 + maskStride * size);
+    PutInfoHeader(img, size, size * 2, 32, imageSize);
+    for (int y = size - 1; y >= 0; --y) {
+      for (int x = 0; x < size; ++x) {
+        Rgba c = IconPixel(size, x, y);
+        img.insert(img.end(), {static_cast<std::uint8_t>(c.b), static_cast<std::uint8_t>(c.g),
+                               static_cast<std::uint8_t>(c.r), static_cast<std::uint8_t>(c.a)});
+      }
+    }
+    img.insert(img.end(), static_cast<std::size_t>(maskStride * size), 0);  // alpha decides
+    images.push_back(std::move(img));
+  }
+  std::vector<std::uint8_t> out;
+  PutLe(out, 0, 2);
+  PutLe(out, 1, 2);
+  PutLe(out, static_cast<std::uint32_t>(sizes.size()), 2);
+  std::uint32_t offset = static_cast<std::uint32_t>(6 + 16 * sizes.size());
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    out.push_back(static_cast<std::uint8_t>(sizes[i] % 256));
+    out.push_back(static_cast<std::uint8_t>(sizes[i] % 256));
+    out.push_back(0);
+    out.push_back(0);
+    PutLe(out, 1, 2);
+    PutLe(out, 32, 2);
+    PutLe(out, static_cast<std::uint32_t>(images[i].size()), 4);
+    PutLe(out, offset, 4);
+    offset += static_cast<std::uint32_t>(images[i].size());
+  }
+  for (const auto& img : images) out.insert(out.end(), img.begin(), img.end());
+  return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
+    return 2;
+  }
+  const std::string dir = argv[1];
+  const Rgb pale{206, 203, 189};
+  struct Output {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+  } outputs[] = {
+      {"CB_UNPRESS.bmp", Bmp24(11, 11, Diagonal(11, {222, 223, 214}, {255, 255, 255}))},
+      {"CB_PRESS.bmp", Bmp24(11, 11, Diagonal(11, {181, 178, 165}, {247, 239, 222}))},
+      {"CB_BORDER.bmp", Bmp24(11, 11, HoverRing())},
+      {"CB_FLAG.bmp", Bmp24(7, 7, Tick({33, 162, 33}))},
+      {"CB_GRAYED.bmp", Bmp24(7, 7, Diagonal(7, {107, 186, 107}, {115, 199, 115}))},
+      {"CB_DISFLAG.bmp", Bmp24(7, 7, Tick(pale))},
+      {"CB_DISGRAYED.bmp", Bmp24(7, 7, [=](int, int) { return pale; })},
+      {"MAINICON.ico", Icon({16, 24, 32, 48})},
+  };
+  for (const auto& output : outputs) {
+    if (!Save(dir + "/" + output.name, output.bytes)) {
+      std::fprintf(stderr, "cannot write %s/%s\n", dir.c_str(), output.name);
+      return 1;
+    }
+  }
+  return 0;
+}
