@@ -2,6 +2,7 @@
 
 #include "platform/Exception.h"
 #include "platform/FormDescription.h"
+#include "platform/Resources.h"
 
 namespace {
 
@@ -64,6 +65,25 @@ TEST(FormDescription, NamesTheLineOfAFault) {
       EXPECT_EQ(e.Message(), c.message);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FormDescription, MainWindowDescriptionParsesInCreationOrder) {
+  const ResourceEntry* entry = FindResource("TMainForm");
+  ASSERT_NE(entry, nullptr);
+  FormNode form = ParseFormDescription({reinterpret_cast<const char*>(entry->Data), entry->Size});
+  ASSERT_EQ(form.Children.size(), 2u);
+  const FormNode& panel = form.Children[1];
+  std::vector<std::string> names;
+  for (const FormNode& child : panel.Children) names.push_back(child.Name);
+  const std::vector<std::string> expected{
+      "SelButton1", "SetupButton", "PauseButton", "Label18", "Label19", "Label20", "Label21",
+      "Label22", "Label23", "Label24", "Panel2", "Panel3", "Panel4", "Panel5", "TimerMinEdit",
+      "TimerSecEdit", "Panel6", "Panel7", "XPEdit1", "XPEdit2", "XPEdit3", "XPCheckBox1"};
+  EXPECT_EQ(names, expected);
 }
 
 }  // namespace
