@@ -30,6 +30,11 @@ class EResNotFound : public Exception {
   using Exception::Exception;
 };
 
+// Bytes that are not a picture the platform reads.
+class EInvalidGraphic : public Exception {
+  using Exception::Exception;
+};
+
 // An operation on a control in the wrong state, such as drawing without a parent.
 class EInvalidOperation : public Exception {
   using Exception::Exception;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/backend/freetype/FreeTypeTextEngine.h"
+
 namespace {
 
 class OwnedHeadlessWindow : public HeadlessWindow {
@@ -25,10 +27,13 @@ void HeadlessWindow::Present(const TSurface& surface, const TRect& rect) {
   presented_.push_back(rect);
 }
 
-HeadlessBackend::HeadlessBackend() = default;
+HeadlessBackend::HeadlessBackend() : textEngine_(std::make_unique<FreeTypeTextEngine>()) {
+  SetCurrentTextEngine(textEngine_.get());
+}
 
 HeadlessBackend::~HeadlessBackend() {
   if (TryCurrentBackend() == this) SetCurrentBackend(nullptr);
+  if (TryCurrentTextEngine() == textEngine_.get()) SetCurrentTextEngine(nullptr);
 }
 
 std::unique_ptr<NativeWindow> HeadlessBackend::CreateNativeWindow(const WindowOptions& options) {

@@ -1,11 +1,14 @@
 // The test backend: a fake clock, scripted input, windows that live in memory, and a record of
-// every tone, pause and message box.
+// every tone, pause and message box. It brings the FreeType text engine and makes it current
+// for its lifetime.
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/TextEngine.h"
 
 class HeadlessWindow : public NativeWindow {
  public:
@@ -92,4 +95,5 @@ class HeadlessBackend : public Backend {
   std::vector<int> sleeps_;
   std::vector<MessageBoxCall> messageBoxes_;
   std::vector<HeadlessWindow*> windows_;
+  std::unique_ptr<TextEngine> textEngine_;
 };

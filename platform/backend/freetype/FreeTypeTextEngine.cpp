@@ -1,0 +1,283 @@
+#include "platform/backend/freetype/FreeTypeTextEngine.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_SYNTHESIS_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "platform/Exception.h"
+#include "platform/Text1251.h"
+
+namespace {
+
+// The default face stands in for the classic Windows sans faces it is metric-compatible with,
+// and for every name that the system does not have.
+constexpr const char* kDefaultFamily = "Liberation Sans";
+constexpr const char* kFallbackFamily = "DejaVu Sans";
+constexpr const char* kMappedNames[] = {"MS Sans Serif", "Arial"};
+constexpr int kDefaultEmPixels = 11;
+constexpr int kLargestEmPixels = 1000;
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+  return s;
+}
+
+int CeilDiv(long a, long b) { return static_cast<int>((a + b - 1) / b); }
+int RoundDiv(long a, long b) { return static_cast<int>(a >= 0 ? (a + b / 2) / b : -((-a + b / 2) / b)); }
+
+struct Library {
+  FT_Library handle = nullptr;
+  Library() {
+    if (FT_Init_FreeType(&handle) != 0) throw Exception("FreeType cannot be initialised");
+  }
+  ~Library() { FT_Done_FreeType(handle); }
+};
+
+struct FaceFile {
+  std::string Path;
+  int Index = 0;
+  bool SyntheticBold = false;
+  bool SyntheticItalic = false;
+};
+
+// The first family of the list that fontconfig really has, in the requested style.
+bool MatchFamily(const std::string& family, bool bold, bool italic, FaceFile& file) {
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPatternDestroy(pattern);
+  if (!match) return false;
+  bool same = false;
+  FcChar8* name = nullptr;
+  for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i)
+    if (Lower(reinterpret_cast<const char*>(name)) == Lower(family)) same = true;
+  FcChar8* path = nullptr;
+  if (same && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
+    file.Path = reinterpret_cast<const char*>(path);
+    FcPatternGetInteger(match, FC_INDEX, 0, &file.Index);
+    int weight = FC_WEIGHT_REGULAR;
+    int slant = FC_SLANT_ROMAN;
+    FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+    FcPatternGetInteger(match, FC_SLANT, 0, &slant);
+    file.SyntheticBold = bold && weight < FC_WEIGHT_DEMIBOLD;
+    file.SyntheticItalic = italic && slant == FC_SLANT_ROMAN;
+  } else {
+    same = false;
+  }
+  FcPatternDestroy(match);
+  return same;
+}
+
+struct Glyph {
+  bool Loaded = false;
+  int Advance = 0;
+  int Left = 0;  // from the pen position
+  int Top = 0;   // from the cell's top
+  int Width = 0;
+  int Rows = 0;
+  std::vector<std::uint8_t> Coverage;  // 0..255, Width * Rows
+};
+
+class FreeTypeFace : public FontFace {
+ public:
+  FreeTypeFace(std::shared_ptr<Library> library, const FaceFile& file, int height, bool monochrome)
+      : library_(std::move(library)), file_(file), monochrome_(monochrome) {
+    if (FT_New_Face(library_->handle, file.Path.c_str(), file.Index, &face_) != 0)
+      throw Exception("Cannot open the font file " + file.Path);
+    ReadDesignMetrics();
+    SetEmPixels(EmPixelsFor(height));
+  }
+  ~FreeTypeFace() override { FT_Done_Face(face_); }
+
+  const TTextMetric& Metrics() const override { return metrics_; }
+  int Advance(unsigned char c) const override { return Load(c).Advance; }
+  int UnderlineRow() const override { return underlineRow_; }
+  int StrikeOutRow() const override { return strikeOutRow_; }
+
+  void DrawChar(TSurface& surface, int x, int y, unsigned char c, std::uint32_t pixel,
+                const TRect& clip) const override {
+    const Glyph& g = Load(c);
+    TRect cell = TRect{x, y, x + g.Advance, y + metrics_.tmHeight}.Intersect(clip);
+    TRect box = TRect{x + g.Left, y + g.Top, x + g.Left + g.Width, y + g.Top + g.Rows}.Intersect(cell);
+    for (int py = box.Top; py < box.Bottom; ++py) {
+      const std::uint8_t* row = g.Coverage.data() + static_cast<std::size_t>(py - y - g.Top) * g.Width;
+      std::uint32_t* out = surface.Row(py);
+      for (int px = box.Left; px < box.Right; ++px) {
+        unsigned a = row[px - x - g.Left];
+        if (a == 0) continue;
+        out[px] = a == 255 ? pixel : Blend(out[px], pixel, a);
+      }
+    }
+  }
+
+ private:
+  static std::uint32_t Blend(std::uint32_t under, std::uint32_t over, unsigned a) {
+    std::uint32_t result = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+      unsigned u = (under >> shift) & 0xFF;
+      unsigned o = (over >> shift) & 0xFF;
+      result |= ((u * (255 - a) + o * a + 127) / 255) << shift;
+    }
+    return result;
+  }
+
+  void ReadDesignMetrics() {
+    units_ = face_->units_per_EM ? face_->units_per_EM : 2048;
+    ascender_ = face_->ascender;
+    descender_ = -face_->descender;
+    lineGap_ = 0;
+    underlinePosition_ = -face_->underline_position;
+    strikeOutPosition_ = 0;
+    averageWidth_ = 0;
+    auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face_, FT_SFNT_OS2));
+    auto* hhea = static_cast<TT_HoriHeader*>(FT_Get_Sfnt_Table(face_, FT_SFNT_HHEA));
+    // The classic text metrics come from the Windows ascent and descent of the OS/2 table.
+    if (os2 && os2->version != 0xFFFF && os2->usWinAscent + os2->usWinDescent > 0) {
+      ascender_ = os2->usWinAscent;
+      descender_ = os2->usWinDescent;
+      strikeOutPosition_ = os2->yStrikeoutPosition;
+      averageWidth_ = os2->xAvgCharWidth;
+    }
+    if (hhea)
+      lineGap_ = std::max<long>(0, hhea->Line_Gap - ((ascender_ + descender_) - (hhea->Ascender - hhea->Descender)));
+    if (strikeOutPosition_ <= 0) strikeOutPosition_ = ascender_ / 3;
+    if (underlinePosition_ <= 0) underlinePosition_ = units_ / 10;
+  }
+
+  // Whole pixels that hold the font's declared extent above and below the baseline.
+  int CellFor(int em) const { return CeilDiv(ascender_ * em, units_) + CeilDiv(descender_ * em, units_); }
+
+  // A negative height is the em size; a positive one the cell height, met by the largest em
+  // whose cell fits.
+  int EmPixelsFor(int height) const {
+    if (height == 0) return kDefaultEmPixels;
+    if (height < 0) return std::min(-height, kLargestEmPixels);
+    int em = std::clamp(static_cast<int>(static_cast<long>(height) * units_ / (ascender_ + descender_)), 1, kLargestEmPixels);
+    while (em > 1 && CellFor(em) > height) --em;
+    while (em < kLargestEmPixels && CellFor(em + 1) <= height) ++em;
+    return em;
+  }
+
+  void SetEmPixels(int em) {
+    FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(em));
+    metrics_.tmAscent = CeilDiv(ascender_ * em, units_);
+    metrics_.tmDescent = CeilDiv(descender_ * em, units_);
+    metrics_.tmHeight = metrics_.tmAscent + metrics_.tmDescent;
+    metrics_.tmInternalLeading = metrics_.tmHeight - em;
+    metrics_.tmExternalLeading = RoundDiv(lineGap_ * em, units_);
+    metrics_.tmAveCharWidth = averageWidth_ > 0 ? RoundDiv(averageWidth_ * em, units_) : Advance('x');
+    underlineRow_ = std::clamp(metrics_.tmAscent + std::max(1, RoundDiv(underlinePosition_ * em, units_)), 0,
+                               metrics_.tmHeight - 1);
+    strikeOutRow_ = std::clamp(metrics_.tmAscent - RoundDiv(strikeOutPosition_ * em, units_), 0, metrics_.tmHeight - 1);
+  }
+
+  const Glyph& Load(unsigned char c) const {
+    Glyph& g = glyphs_[c];
+    if (g.Loaded) return g;
+    g.Loaded = true;
+    // A character the face lacks shows the face's missing-glyph shape, as Windows does.
+    FT_UInt index = FT_Get_Char_Index(face_, AnsiCharToUnicode(c));
+    FT_Int32 flags = monochrome_ ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL;
+    if (FT_Load_Glyph(face_, index, flags) != 0) return g;
+    FT_GlyphSlot slot = face_->glyph;
+    if (file_.SyntheticBold) FT_GlyphSlot_Embolden(slot);
+    if (file_.SyntheticItalic) FT_GlyphSlot_Oblique(slot);
+    if (FT_Render_Glyph(slot, monochrome_ ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) != 0) return g;
+    g.Advance = static_cast<int>((slot->advance.x + 32) >> 6);
+    const FT_Bitmap& bitmap = slot->bitmap;
+    g.Left = slot->bitmap_left;
+    g.Top = metrics_.tmAscent - slot->bitmap_top;
+    g.Width = static_cast<int>(bitmap.width);
+    g.Rows = static_cast<int>(bitmap.rows);
+    g.Coverage.assign(static_cast<std::size_t>(g.Width) * g.Rows, 0);
+    for (int y = 0; y < g.Rows; ++y) {
+      const unsigned char* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
+      for (int x = 0; x < g.Width; ++x) {
+        std::uint8_t a = bitmap.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x >> 3] >> (7 - (x & 7))) & 1 ? 255 : 0)
+                                                                 : row[x];
+        g.Coverage[static_cast<std::size_t>(y) * g.Width + x] = a;
+      }
+    }
+    return g;
+  }
+
+  std::shared_ptr<Library> library_;
+  FaceFile file_;
+  bool monochrome_;
+  FT_Face face_ = nullptr;
+  long units_ = 2048;
+  long ascender_ = 0;
+  long descender_ = 0;
+  long lineGap_ = 0;
+  long underlinePosition_ = 0;
+  long strikeOutPosition_ = 0;
+  long averageWidth_ = 0;
+  TTextMetric metrics_;
+  int underlineRow_ = 0;
+  int strikeOutRow_ = 0;
+  mutable std::array<Glyph, 256> glyphs_;
+};
+
+}  // namespace
+
+struct FreeTypeTextEngine::Impl {
+  bool Monochrome = false;
+  std::shared_ptr<Library> Lib = std::make_shared<Library>();
+  std::map<std::tuple<std::string, bool, bool>, FaceFile> Files;
+  std::map<std::tuple<std::string, int, int, int>, std::shared_ptr<const FontFace>> Faces;
+
+  const FaceFile& Resolve(const AnsiString& name, bool bold, bool italic) {
+    auto key = std::make_tuple(Lower(name), bold, italic);
+    auto it = Files.find(key);
+    if (it != Files.end()) return it->second;
+    std::vector<std::string> families;
+    bool mapped = std::any_of(std::begin(kMappedNames), std::end(kMappedNames),
+                              [&](const char* n) { return Lower(n) == Lower(name); });
+    if (!mapped && !name.empty()) families.push_back(AnsiToUtf8(name));
+    families.push_back(kDefaultFamily);
+    families.push_back(kFallbackFamily);
+    FaceFile file;
+    bool found = false;
+    for (const std::string& family : families)
+      if ((found = MatchFamily(family, bold, italic, file))) break;
+    if (!found) throw Exception("No font for \"" + name + "\": neither " + kDefaultFamily + " nor " + kFallbackFamily + " is installed");
+    return Files.emplace(key, file).first->second;
+  }
+};
+
+FreeTypeTextEngine::FreeTypeTextEngine(Rendering rendering) : impl_(std::make_unique<Impl>()) {
+  impl_->Monochrome = rendering == Rendering::Monochrome;
+  if (!FcInit()) throw Exception("fontconfig cannot be initialised");
+}
+
+FreeTypeTextEngine::~FreeTypeTextEngine() = default;
+
+std::string FreeTypeTextEngine::FontFile(const AnsiString& name, TFontStyles style) {
+  return impl_->Resolve(name, style & fsBold, style & fsItalic).Path;
+}
+
+std::shared_ptr<const FontFace> FreeTypeTextEngine::Face(const TFont& font) {
+  const FaceFile& file = impl_->Resolve(font.Name(), font.Style() & fsBold, font.Style() & fsItalic);
+  auto key = std::make_tuple(file.Path, file.Index, font.Height(),
+                             (file.SyntheticBold ? 1 : 0) | (file.SyntheticItalic ? 2 : 0));
+  auto it = impl_->Faces.find(key);
+  if (it != impl_->Faces.end()) return it->second;
+  auto face = std::make_shared<FreeTypeFace>(impl_->Lib, file, font.Height(), impl_->Monochrome);
+  impl_->Faces.emplace(key, face);
+  return face;
+}

@@ -1,0 +1,25 @@
+// The text engine of the Linux backends: faces found through fontconfig, rendered by FreeType.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/TextEngine.h"
+
+class FreeTypeTextEngine : public TextEngine {
+ public:
+  enum class Rendering { Grayscale, Monochrome };
+
+  explicit FreeTypeTextEngine(Rendering rendering = Rendering::Grayscale);
+  ~FreeTypeTextEngine() override;
+
+  std::shared_ptr<const FontFace> Face(const TFont& font) override;
+
+  // The font file that a name and style resolve to, after the mapping of the classic Windows
+  // names and the fallbacks.
+  std::string FontFile(const AnsiString& name, TFontStyles style);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
