@@ -1,0 +1,27 @@
+// Files and the working directory, under their classic names where they have one. Paths are the
+// operating system's own bytes, passed through unchanged, so that every directory can be reached.
+#pragma once
+
+#include <string>
+
+#include "platform/Types.h"
+
+// True for a file that exists and is not a directory.
+bool FileExists(const AnsiString& name);
+
+// The process's working directory, without a trailing separator except for a root directory;
+// "." when the system cannot report it (the directory has been removed).
+AnsiString GetCurrentDir();
+
+enum class FileReadResult { Ok, Missing, Failed };
+
+// The whole content of a file. Missing: there is no such file; Failed: it is there (or may be)
+// but cannot be read, or is not a regular file.
+FileReadResult ReadFileBytes(const AnsiString& name, std::string& bytes);
+
+// Makes the file hold exactly bytes, so that at every moment it is either the old or the new
+// file: the bytes go to a new file beside it, which then takes the old one's place with its
+// permissions. A symbolic link stays and its target is replaced. False, with the file unchanged,
+// when the file or its directory cannot be written; a file or directory without any write
+// permission bit counts as read-only even for the superuser.
+bool ReplaceFileBytes(const AnsiString& name, const std::string& bytes);
