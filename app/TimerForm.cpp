@@ -1,7 +1,6 @@
 #include "app/TimerForm.h"
 
 #include "app/CountdownSlots.h"
-#include "app/SettingsFile.h"
 
 TimerForm* MainForm = nullptr;
 
@@ -11,5 +10,3 @@ void TimerForm::SpeedButton3Click(TObject*) { ToggleSlot(3); }
 void TimerForm::SpeedButton4Click(TObject*) { ToggleSlot(4); }
 void TimerForm::MainTimerTimer(TObject*) { TickSlots(); }
 void TimerForm::PauseButtonClick(TObject*) { TogglePause(); }
-void TimerForm::FormCreate(TObject*) { LoadSettings(); }
-void TimerForm::FormClose(TObject*, TCloseAction&) { SaveSettings(); }

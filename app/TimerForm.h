@@ -2,6 +2,7 @@
 // binds to its controls and tests bind to a fake, and the handlers that the logic provides.
 #pragma once
 
+#include "app/SettingsFile.h"
 #include "platform/Object.h"
 #include "platform/Types.h"
 
@@ -52,3 +53,8 @@ class TimerForm {
 
 // The one main-window object; the routines of the logic reach the controls through it.
 extern TimerForm* MainForm;
+
+// Inline, so that a program that never creates or closes the window, such as the tests of the
+// slots, links without the settings routines.
+inline void TimerForm::FormCreate(TObject*) { LoadSettings(); }
+inline void TimerForm::FormClose(TObject*, TCloseAction&) { SaveSettings(); }
