@@ -70,9 +70,9 @@ void TBitmap::LoadFromBmp(std::span<const std::uint8_t> bytes) {
   bool topDown = height < 0;
   int rows = std::abs(height);
   std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
-  if (pixelsAt > bytes.size() || (bytes.size() - pixelsAt) / stride < static_cast<std::size_t>(rows) - 1 ||
-      bytes.size() - pixelsAt < stride * (rows - 1) + static_cast<std::size_t>(width) * 3)
-    Invalid();
+  // The last row may go without its padding.
+  std::size_t needed = stride * (rows - 1) + static_cast<std::size_t>(width) * 3;
+  if (pixelsAt > bytes.size() || bytes.size() - pixelsAt < needed) Invalid();
   TSurface loaded(width, rows);
   for (int r = 0; r < rows; ++r) {
     const std::uint8_t* in = bytes.data() + pixelsAt + stride * r;

@@ -23,8 +23,10 @@ void Fill(TSurface& surface, const TRect& r, std::uint32_t pixel) {
 }
 
 // The horizontal extent of each row of a rectangle whose corners are cut by quarter ellipses.
-// The corner ellipse passes through the centres of the outermost pixels of its ew x eh box, and
-// a pixel belongs to the shape when its centre lies inside or on that ellipse.
+// A corner is a quarter of the ellipse that an E x E box of pixels holds: the ellipse through
+// the centres of the box's outermost pixels, rasterised to the nearest pixel centres along
+// whichever axis the curve runs (ties kept), so E = 2 still fills its box and E = 3 cuts the
+// corner pixel.
 class RoundedShape {
  public:
   RoundedShape(const TRect& r, int ew, int eh) : r_(r) {
@@ -45,11 +47,9 @@ class RoundedShape {
     if (y < r_.Top + ry_) dy = (r_.Top + ry_) - y;
     else if (y > r_.Bottom - 1 - ry_) dy = y - (r_.Bottom - 1 - ry_);
     if (dy == 0) return true;
-    double t = 1 - (dy / ry_) * (dy / ry_);
-    if (t < 0) return false;
-    double half = rx_ * std::sqrt(t) + 1e-9;
-    left = static_cast<int>(std::ceil(r_.Left + rx_ - half));
-    right = static_cast<int>(std::floor(r_.Right - 1 - rx_ + half));
+    double half = std::min(rx_, std::max(Across(dy, ry_, rx_) + 0.5, dy <= 0.5 ? rx_ : Across(dy - 0.5, ry_, rx_)));
+    left = static_cast<int>(std::ceil(r_.Left + rx_ - half - kTie));
+    right = static_cast<int>(std::floor(r_.Right - 1 - rx_ + half + kTie));
     return left <= right;
   }
 
@@ -60,6 +60,14 @@ class RoundedShape {
   }
 
  private:
+  static constexpr double kTie = 1e-9;
+
+  // The half-width of an ellipse of radii `along` and `radius` at distance d from its centre.
+  static double Across(double d, double radius, double along) {
+    double t = 1 - (d / radius) * (d / radius);
+    return t <= 0 ? 0 : along * std::sqrt(t);
+  }
+
   TRect r_;
   double rx_ = 0;
   double ry_ = 0;

@@ -95,8 +95,8 @@ struct Glyph {
 
 class FreeTypeFace : public FontFace {
  public:
-  FreeTypeFace(std::shared_ptr<Library> library, const FaceFile& file, int height, bool monochrome)
-      : library_(std::move(library)), file_(file), monochrome_(monochrome) {
+  FreeTypeFace(std::shared_ptr<Library> library, const FaceFile& file, int height)
+      : library_(std::move(library)), file_(file) {
     if (FT_New_Face(library_->handle, file.Path.c_str(), file.Index, &face_) != 0)
       throw Exception("Cannot open the font file " + file.Path);
     ReadDesignMetrics();
@@ -192,12 +192,11 @@ class FreeTypeFace : public FontFace {
     g.Loaded = true;
     // A character the face lacks shows the face's missing-glyph shape, as Windows does.
     FT_UInt index = FT_Get_Char_Index(face_, AnsiCharToUnicode(c));
-    FT_Int32 flags = monochrome_ ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL;
-    if (FT_Load_Glyph(face_, index, flags) != 0) return g;
+    if (FT_Load_Glyph(face_, index, FT_LOAD_TARGET_NORMAL) != 0) return g;
     FT_GlyphSlot slot = face_->glyph;
     if (file_.SyntheticBold) FT_GlyphSlot_Embolden(slot);
     if (file_.SyntheticItalic) FT_GlyphSlot_Oblique(slot);
-    if (FT_Render_Glyph(slot, monochrome_ ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) != 0) return g;
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return g;
     g.Advance = static_cast<int>((slot->advance.x + 32) >> 6);
     const FT_Bitmap& bitmap = slot->bitmap;
     g.Left = slot->bitmap_left;
@@ -218,7 +217,6 @@ class FreeTypeFace : public FontFace {
 
   std::shared_ptr<Library> library_;
   FaceFile file_;
-  bool monochrome_;
   FT_Face face_ = nullptr;
   long units_ = 2048;
   long ascender_ = 0;
@@ -236,7 +234,6 @@ class FreeTypeFace : public FontFace {
 }  // namespace
 
 struct FreeTypeTextEngine::Impl {
-  bool Monochrome = false;
   std::shared_ptr<Library> Lib = std::make_shared<Library>();
   std::map<std::tuple<std::string, bool, bool>, FaceFile> Files;
   std::map<std::tuple<std::string, int, int, int>, std::shared_ptr<const FontFace>> Faces;
@@ -260,8 +257,7 @@ struct FreeTypeTextEngine::Impl {
   }
 };
 
-FreeTypeTextEngine::FreeTypeTextEngine(Rendering rendering) : impl_(std::make_unique<Impl>()) {
-  impl_->Monochrome = rendering == Rendering::Monochrome;
+FreeTypeTextEngine::FreeTypeTextEngine() : impl_(std::make_unique<Impl>()) {
   if (!FcInit()) throw Exception("fontconfig cannot be initialised");
 }
 
@@ -277,7 +273,11 @@ std::shared_ptr<const FontFace> FreeTypeTextEngine::Face(const TFont& font) {
                              (file.SyntheticBold ? 1 : 0) | (file.SyntheticItalic ? 2 : 0));
   auto it = impl_->Faces.find(key);
   if (it != impl_->Faces.end()) return it->second;
-  auto face = std::make_shared<FreeTypeFace>(impl_->Lib, file, font.Height(), impl_->Monochrome);
+  auto face = std::make_shared<FreeTypeFace>(impl_->Lib, file, font.Height());
   impl_->Faces.emplace(key, face);
   return face;
 }
+
+// fontconfig loses a few hundred bytes once while it parses its XML configuration; that is
+// fontconfig's, not ours, so LeakSanitizer is told to pass over leaks from inside it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

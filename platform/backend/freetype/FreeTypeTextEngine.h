@@ -1,4 +1,7 @@
-// The text engine of the Linux backends: faces found through fontconfig, rendered by FreeType.
+// The text engine of the Linux backends: faces found through fontconfig, rendered by FreeType
+// with the font's own hinting and grayscale antialiasing. Monochrome glyphs lose their bold
+// stems at these sizes, and the autohinter widens the advances that keep the faces
+// metric-compatible with the classic ones, so neither is used.
 #pragma once
 
 #include <memory>
@@ -8,9 +11,7 @@
 
 class FreeTypeTextEngine : public TextEngine {
  public:
-  enum class Rendering { Grayscale, Monochrome };
-
-  explicit FreeTypeTextEngine(Rendering rendering = Rendering::Grayscale);
+  FreeTypeTextEngine();
   ~FreeTypeTextEngine() override;
 
   std::shared_ptr<const FontFace> Face(const TFont& font) override;

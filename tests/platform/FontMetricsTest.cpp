@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/Font.h"
+#include "platform/backend/freetype/FreeTypeTextEngine.h"
+
+namespace {
+
+std::string FileName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+TTextMetric MetricsOf(FreeTypeTextEngine& engine, const char* name, int height, TFontStyles style = 0) {
+  TFont font;
+  font.SetName(name);
+  font.SetHeight(height);
+  font.SetStyle(style);
+  return engine.Face(font)->Metrics();
+}
+
+TEST(FontMetrics, TheClassicSansNamesMapToLiberationSans) {
+  FreeTypeTextEngine engine;
+  for (const char* name : {"MS Sans Serif", "Arial", "arial"}) {
+    EXPECT_EQ(FileName(engine.FontFile(name, 0)), "LiberationSans-Regular.ttf") << name;
+    EXPECT_EQ(FileName(engine.FontFile(name, fsBold)), "LiberationSans-Bold.ttf") << name;
+  }
+}
+
+TEST(FontMetrics, UnknownNamesFallBackToTheDefaultFace) {
+  FreeTypeTextEngine engine;
+  for (const char* name : {"Wingdings 3", "No Such Font", ""}) {
+    EXPECT_EQ(FileName(engine.FontFile(name, 0)), "LiberationSans-Regular.ttf") << name;
+    TFont font;
+    font.SetName(name);
+    EXPECT_EQ(engine.Face(font)->Metrics().tmHeight, 13) << name;
+  }
+}
+
+TEST(FontMetrics, AnInstalledFaceIsUsedByItsOwnName) {
+  FreeTypeTextEngine engine;
+  EXPECT_EQ(FileName(engine.FontFile("DejaVu Sans", 0)), "DejaVuSans.ttf");
+}
+
+// Liberation Sans declares 1854 units above and 434 below the baseline in 2048 per em. At 11
+// pixels per em that is 9.96 and 2.33 pixels; whole pixels that hold them give 10 + 3 = 13, the
+// line the classic 8-point control font has.
+TEST(FontMetrics, HeightMinusElevenGivesAThirteenPixelLine) {
+  FreeTypeTextEngine engine;
+  for (TFontStyles style : {TFontStyles{0}, fsBold}) {
+    TTextMetric m = MetricsOf(engine, "MS Sans Serif", -11, style);
+    EXPECT_EQ(m.tmHeight, 13);
+    EXPECT_EQ(m.tmAscent, 10);
+    EXPECT_EQ(m.tmDescent, 3);
+    EXPECT_EQ(m.tmInternalLeading, 2);
+    EXPECT_EQ(m.tmExternalLeading, 0);
+  }
+}
+
+TEST(FontMetrics, APositiveHeightIsTheCellHeight) {
+  FreeTypeTextEngine engine;
+  for (int cell : {10, 13, 14, 16, 20, 30}) {
+    TTextMetric m = MetricsOf(engine, "Arial", cell);
+    EXPECT_EQ(m.tmHeight, cell) << cell;
+  }
+  TTextMetric thirteen = MetricsOf(engine, "Arial", 13);
+  TTextMetric minusEleven = MetricsOf(engine, "Arial", -11);
+  EXPECT_EQ(thirteen.tmAscent, minusEleven.tmAscent);
+}
+
+TEST(FontMetrics, LargerFontsHaveTallerCells) {
+  FreeTypeTextEngine engine;
+  int previous = 0;
+  for (int height = -6; height >= -40; --height) {
+    TTextMetric m = MetricsOf(engine, "Arial", height);
+    EXPECT_GE(m.tmHeight, -height) << height;
+    EXPECT_GE(m.tmHeight, previous) << height;
+    previous = m.tmHeight;
+  }
+}
+
+TEST(FontMetrics, FacesAreCachedPerFont) {
+  FreeTypeTextEngine engine;
+  TFont a;
+  TFont b;
+  b.SetColor(clNavy);  // the colour does not make another face
+  EXPECT_EQ(engine.Face(a), engine.Face(b));
+  b.SetStyle(fsBold);
+  EXPECT_NE(engine.Face(a), engine.Face(b));
+}
+
+TEST(FontMetrics, BoldDigitsAreNoNarrowerThanRegularOnes) {
+  FreeTypeTextEngine engine;
+  TFont regular;
+  TFont bold;
+  bold.SetStyle(fsBold);
+  for (char c = '0'; c <= '9'; ++c) {
+    EXPECT_GT(engine.Face(regular)->Advance(static_cast<unsigned char>(c)), 0);
+    EXPECT_GE(engine.Face(bold)->Advance(static_cast<unsigned char>(c)),
+              engine.Face(regular)->Advance(static_cast<unsigned char>(c)));
+  }
+}
+
+}  // namespace
