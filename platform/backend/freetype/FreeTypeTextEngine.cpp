@@ -277,7 +277,3 @@ std::shared_ptr<const FontFace> FreeTypeTextEngine::Face(const TFont& font) {
   impl_->Faces.emplace(key, face);
   return face;
 }
-
-// fontconfig loses a few hundred bytes once while it parses its XML configuration; that is
-// fontconfig's, not ours, so LeakSanitizer is told to pass over leaks from inside it.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
