@@ -227,10 +227,12 @@ void TCanvas::Line(TPoint from, TPoint to, std::uint32_t pixel, const TRect& cli
   const int sx = x < x1 ? 1 : -1;
   const int sy = y < y1 ? 1 : -1;
   int err = dx + dy;
-  int before = std::max(pen_.Width(), 1) / 2;
-  int after = (std::max(pen_.Width(), 1) - 1) / 2;
+  const int before = std::max(pen_.Width(), 1) / 2;
+  const int after = (std::max(pen_.Width(), 1) - 1) / 2;
+  const auto stamp = PenStamp(pen_.Width());
   while (x != x1 || y != y1) {
-    Stamp(x, y, pixel, clip);
+    for (TPoint d : stamp)
+      if (clip.Contains({x + d.X, y + d.Y})) surface_->SetPixel(x + d.X, y + d.Y, pixel);
     touched = touched.Union(TRect{x - before, y - before, x + after + 1, y + after + 1}.Intersect(clip));
     int e2 = 2 * err;
     if (e2 >= dy) {
@@ -242,15 +244,6 @@ void TCanvas::Line(TPoint from, TPoint to, std::uint32_t pixel, const TRect& cli
       y += sy;
     }
   }
-}
-
-void TCanvas::Stamp(int x, int y, std::uint32_t pixel, const TRect& clip) {
-  if (pen_.Width() <= 1) {
-    if (clip.Contains({x, y})) surface_->SetPixel(x, y, pixel);
-    return;
-  }
-  for (TPoint d : PenStamp(pen_.Width()))
-    if (clip.Contains({x + d.X, y + d.Y})) surface_->SetPixel(x + d.X, y + d.Y, pixel);
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {

@@ -95,7 +95,6 @@ class TCanvas : public TObject {
   void Drawn(const TRect& surfaceRect);
   void Shape(int left, int top, int right, int bottom, int ellipseW, int ellipseH);
   void Line(TPoint from, TPoint to, std::uint32_t pixel, const TRect& clip, TRect& touched);
-  void Stamp(int x, int y, std::uint32_t pixel, const TRect& clip);
   void DrawRun(const FontFace& face, int x, int y, const TextRun& run, const TRect& clip);
 
   TSurface* surface_ = nullptr;

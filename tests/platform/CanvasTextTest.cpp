@@ -109,6 +109,15 @@ TEST_F(CanvasText, LinesBreakOnlyAtLineBreaks) {
   EXPECT_EQ(r.Bottom, 39);
 }
 
+TEST_F(CanvasText, WordBreakingWrapsAtSpacesAndKeepsALongWordWhole) {
+  TRect r{0, 0, canvas.TextWidth("one two"), 30};
+  EXPECT_EQ(canvas.DrawText("one two three", r, DT_WORDBREAK | DT_CALCRECT), 26);
+  EXPECT_EQ(r.Right, canvas.TextWidth("one two"));
+  r = {0, 0, 5, 30};
+  EXPECT_EQ(canvas.DrawText("unbreakable x", r, DT_WORDBREAK | DT_CALCRECT), 26);
+  EXPECT_EQ(r.Right, canvas.TextWidth("unbreakable"));
+}
+
 TEST_F(CanvasText, AnAmpersandUnderlinesTheNextCharacter) {
   canvas.Brush().SetStyle(bsClear);
   TRect r{4, 1, 80, 30};
