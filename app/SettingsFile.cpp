@@ -1,0 +1,98 @@
+#include "app/SettingsFile.h"
+
+#include <cstdint>
+
+#include "app/TimerForm.h"
+#include "platform/FileSystem.h"
+#include "platform/IniFile.h"
+#include "platform/IntText.h"
+#include "platform/Os.h"
+#include "platform/Text1251.h"
+
+namespace {
+
+const AnsiString kFileName = "Zorvik.ini";
+constexpr int kCompactPanelWidth = 117;
+
+// The five edit boxes in file order, with the text that each gets when there is no file and when
+// its value cannot be read.
+struct EditSetting {
+  const char* Section;
+  const char* Key;
+  ViewItem Edit;
+  const char* Fallback;
+};
+
+constexpr EditSetting kEditSettings[] = {
+    {"Beep", "Repeat", ViewItem::XPEdit1, "3"},      {"Beep", "Freq", ViewItem::XPEdit2, "2600"},
+    {"Beep", "Duration", ViewItem::XPEdit3, "50"},   {"Timer", "Min", ViewItem::TimerMinEdit, "10"},
+    {"Timer", "Sec", ViewItem::TimerSecEdit, "0"},
+};
+
+// The working directory and the name are joined with the Linux separator, "/", where Windows
+// has "\", without looking at the directory's last character.
+AnsiString SettingsPath() { return GetCurrentDir() + "/" + kFileName; }
+
+// One line of the error report, ending with its carriage return.
+AnsiString ReadErrorLine(const AnsiString& section, const AnsiString& key, bool reset) {
+  static const AnsiString kPrefix = Utf8ToAnsi("Ошибка чтения записи [");
+  static const AnsiString kReset = Utf8ToAnsi(" (сброшено)");
+  return kPrefix + section + "\\" + key + "]" + (reset ? kReset : AnsiString()) + "\r";
+}
+
+}  // namespace
+
+void ReadSetting(const AnsiString& section, const AnsiString& key, AnsiString& value) {
+  TIniFile ini(SettingsPath());
+  value = ini.ReadString(section, key, "Error");
+}
+
+void WriteSetting(const AnsiString& section, const AnsiString& key, const AnsiString& value) {
+  TIniFile ini(SettingsPath());
+  ini.WriteString(section, key, value);
+}
+
+void LoadSettings() {
+  MainForm->SetPanelWidth(kCompactPanelWidth);
+  // The bare name: the same file in the working directory that the reads open.
+  if (!FileExists(kFileName)) {
+    MainForm->SetChecked(ViewItem::XPCheckBox1, true);
+    for (const EditSetting& setting : kEditSettings) MainForm->SetText(setting.Edit, setting.Fallback);
+    return;
+  }
+
+  AnsiString errors;
+  AnsiString value;
+  std::int32_t number = 0;
+  ReadSetting("Application", "Position_X", value);
+  if (TryStrToInt(value, number)) MainForm->SetLeft(number);
+  else errors += ReadErrorLine("Application", "Position_X", false);
+  ReadSetting("Application", "Position_Y", value);
+  if (TryStrToInt(value, number)) MainForm->SetTop(number);
+  else errors += ReadErrorLine("Application", "Position_Y", false);
+  ReadSetting("Beep", "Enabled", value);
+  if (value == "Error") {
+    MainForm->SetChecked(ViewItem::XPCheckBox1, true);
+    errors += ReadErrorLine("Beep", "Enabled", false);
+  } else {
+    MainForm->SetChecked(ViewItem::XPCheckBox1, value == "True");
+  }
+  for (const EditSetting& setting : kEditSettings) {
+    ReadSetting(setting.Section, setting.Key, value);
+    if (TryStrToInt(value, number)) {
+      MainForm->SetText(setting.Edit, IntToStr(number));
+    } else {
+      errors += ReadErrorLine(setting.Section, setting.Key, true);
+      MainForm->SetText(setting.Edit, setting.Fallback);
+    }
+  }
+  if (!errors.empty()) MessageBoxA(errors, Utf8ToAnsi("Ошибка загрузки настроек"), MB_OK);
+}
+
+void SaveSettings() {
+  WriteSetting("Application", "Position_X", IntToStr(MainForm->GetLeft()));
+  WriteSetting("Application", "Position_Y", IntToStr(MainForm->GetTop()));
+  WriteSetting("Beep", "Enabled", MainForm->GetChecked(ViewItem::XPCheckBox1) ? "True" : "False");
+  for (const EditSetting& setting : kEditSettings)
+    WriteSetting(setting.Section, setting.Key, MainForm->GetText(setting.Edit));
+}
