@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/Text1251.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -55,6 +57,8 @@ AnsiString GetCurrentDir() {
   fs::path dir = fs::current_path(error);
   return error ? AnsiString(".") : AnsiString(dir.string());
 }
+
+AnsiString PathToAnsi(const AnsiString& path) { return Utf8ToAnsi(path); }
 
 FileReadResult ReadFileBytes(const AnsiString& name, std::string& bytes) {
   bytes.clear();

@@ -1,5 +1,6 @@
 // Files and the working directory, under their classic names where they have one. Paths are the
-// operating system's own bytes, passed through unchanged, so that every directory can be reached.
+// operating system's own bytes (UTF-8 on Linux), passed through unchanged so that every directory
+// can be reached; only a path shown in a text is converted, with PathToAnsi.
 #pragma once
 
 #include <string>
@@ -12,6 +13,9 @@ bool FileExists(const AnsiString& name);
 // The process's working directory, without a trailing separator except for a root directory;
 // "." when the system cannot report it (the directory has been removed).
 AnsiString GetCurrentDir();
+
+// A path as 1251 text for a message; what 1251 cannot hold becomes '?'.
+AnsiString PathToAnsi(const AnsiString& path);
 
 enum class FileReadResult { Ok, Missing, Failed };
 

@@ -18,5 +18,5 @@ void TIniFile::WriteString(const AnsiString& Section, const AnsiString& Ident, c
   IniText text(std::move(bytes));
   text.Set(Section, Ident, Value);
   if (!readable || !ReplaceFileBytes(fileName_, text.Bytes()))
-    throw EIniFileException(FormatMessage("Unable to write to %s", fileName_));
+    throw EIniFileException(FormatMessage("Unable to write to %s", PathToAnsi(fileName_)));
 }

@@ -14,8 +14,8 @@ class TIniFile : public TObject {
   // Default when the file, the section or the key is not there, or the file cannot be read.
   AnsiString ReadString(const AnsiString& Section, const AnsiString& Ident, const AnsiString& Default) const;
   // Replaces only the value's bytes (see IniText), creating the key, the section and the file as
-  // needed. Raises EIniFileException "Unable to write to <file name>" and leaves the file as it
-  // was when it cannot be read back whole or cannot be written.
+  // needed. Raises EIniFileException "Unable to write to <file name>" (the name as 1251 text) and
+  // leaves the file as it was when it cannot be read whole or cannot be written.
   void WriteString(const AnsiString& Section, const AnsiString& Ident, const AnsiString& Value);
 
  private:

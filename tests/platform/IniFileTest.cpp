@@ -121,6 +121,19 @@ TEST_F(IniFileTest, ReadOnlyDirectoryIsNotWritten) {
   ExpectWriteFails(dir_.File("locked/New.ini"));
 }
 
+TEST_F(IniFileTest, TheErrorNamesTheFileIn1251) {
+  fs::create_directory(dir_.File("\xD0\x9F\xD0\xB0\xD0\xBF\xD0\xBA\xD0\xB0"));  // "Папка" in UTF-8
+  const std::string path = dir_.File("\xD0\x9F\xD0\xB0\xD0\xBF\xD0\xBA\xD0\xB0/Zorvik.ini");
+  WriteWholeFile(path, "");
+  fs::permissions(path, fs::perms::owner_read);
+  try {
+    TIniFile(path).WriteString("Beep", "Freq", "1");
+    FAIL() << "no error";
+  } catch (const EIniFileException& e) {
+    EXPECT_EQ(e.Message(), "Unable to write to " + dir_.Path() + "/\xCF\xE0\xEF\xEA\xE0/Zorvik.ini");
+  }
+}
+
 TEST_F(IniFileTest, PathThatCannotHoldAFileIsNotWritten) {
   WriteWholeFile(dir_.File("plain"), "not a directory");
   ExpectWriteFails(dir_.File("plain/Zorvik.ini"));
