@@ -1,0 +1,428 @@
+#include "platform/backend/sdl/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <langinfo.h>
+
+#include <algorithm>
+#include <climits>
+#include <clocale>
+#include <cstring>
+#include <string>
+
+#include "platform/Exception.h"
+#include "platform/Text1251.h"
+#include "platform/TextEngine.h"
+#include "platform/backend/freetype/FreeTypeTextEngine.h"
+#include "platform/backend/sdl/SdlAudio.h"
+#include "platform/backend/sdl/SdlWindow.h"
+#include "platform/backend/sdl/X11Move.h"
+
+namespace {
+
+// How often the pointer is read while a window follows it.
+constexpr int kFollowPollMs = 10;
+
+// Drivers that show nothing and poll every millisecond.
+bool IsHeadlessDriver(const char* name) {
+  return !name || std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0 ||
+         std::strcmp(name, "evdev") == 0;
+}
+
+TShiftState KeyShift(Uint16 mod) {
+  TShiftState shift = 0;
+  if (mod & KMOD_SHIFT) shift |= ssShift;
+  if (mod & KMOD_CTRL) shift |= ssCtrl;
+  if (mod & KMOD_ALT) shift |= ssAlt;
+  return shift;
+}
+
+TShiftState ButtonShift(Uint8 button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT: return ssLeft;
+    case SDL_BUTTON_RIGHT: return ssRight;
+    case SDL_BUTTON_MIDDLE: return ssMiddle;
+    default: return 0;
+  }
+}
+
+TMouseButton ToMouseButton(Uint8 button) {
+  return button == SDL_BUTTON_RIGHT ? mbRight : button == SDL_BUTTON_MIDDLE ? mbMiddle : mbLeft;
+}
+
+// The classic virtual-key code of a key: letters and digits by their place on the keyboard, as
+// the classic platform gives them whatever the layout; 0 for keys without one.
+std::uint16_t VirtualKey(const SDL_Keysym& key) {
+  SDL_Scancode sc = key.scancode;
+  if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return static_cast<std::uint16_t>('A' + (sc - SDL_SCANCODE_A));
+  if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9) return static_cast<std::uint16_t>('1' + (sc - SDL_SCANCODE_1));
+  if (sc == SDL_SCANCODE_0) return '0';
+  if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12) return static_cast<std::uint16_t>(112 + (sc - SDL_SCANCODE_F1));
+  if (sc >= SDL_SCANCODE_KP_1 && sc <= SDL_SCANCODE_KP_9) return static_cast<std::uint16_t>(97 + (sc - SDL_SCANCODE_KP_1));
+  switch (sc) {
+    case SDL_SCANCODE_KP_0: return 96;
+    case SDL_SCANCODE_BACKSPACE: return VK_BACK;
+    case SDL_SCANCODE_TAB: return VK_TAB;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER: return VK_RETURN;
+    case SDL_SCANCODE_LSHIFT:
+    case SDL_SCANCODE_RSHIFT: return VK_SHIFT;
+    case SDL_SCANCODE_LCTRL:
+    case SDL_SCANCODE_RCTRL: return VK_CONTROL;
+    case SDL_SCANCODE_LALT:
+    case SDL_SCANCODE_RALT: return VK_MENU;
+    case SDL_SCANCODE_PAUSE: return 19;
+    case SDL_SCANCODE_CAPSLOCK: return 20;
+    case SDL_SCANCODE_ESCAPE: return VK_ESCAPE;
+    case SDL_SCANCODE_SPACE: return VK_SPACE;
+    case SDL_SCANCODE_PAGEUP: return 33;
+    case SDL_SCANCODE_PAGEDOWN: return 34;
+    case SDL_SCANCODE_END: return VK_END;
+    case SDL_SCANCODE_HOME: return VK_HOME;
+    case SDL_SCANCODE_LEFT: return VK_LEFT;
+    case SDL_SCANCODE_UP: return VK_UP;
+    case SDL_SCANCODE_RIGHT: return VK_RIGHT;
+    case SDL_SCANCODE_DOWN: return VK_DOWN;
+    case SDL_SCANCODE_INSERT: return VK_INSERT;
+    case SDL_SCANCODE_DELETE: return VK_DELETE;
+    case SDL_SCANCODE_KP_MULTIPLY: return 106;
+    case SDL_SCANCODE_KP_PLUS: return 107;
+    case SDL_SCANCODE_KP_MINUS: return 109;
+    case SDL_SCANCODE_KP_PERIOD: return 110;
+    case SDL_SCANCODE_KP_DIVIDE: return 111;
+    case SDL_SCANCODE_NUMLOCKCLEAR: return 144;
+    case SDL_SCANCODE_SEMICOLON: return 0xBA;
+    case SDL_SCANCODE_EQUALS: return 0xBB;
+    case SDL_SCANCODE_COMMA: return 0xBC;
+    case SDL_SCANCODE_MINUS: return 0xBD;
+    case SDL_SCANCODE_PERIOD: return 0xBE;
+    case SDL_SCANCODE_SLASH: return 0xBF;
+    case SDL_SCANCODE_GRAVE: return 0xC0;
+    case SDL_SCANCODE_LEFTBRACKET: return 0xDB;
+    case SDL_SCANCODE_BACKSLASH: return 0xDC;
+    case SDL_SCANCODE_RIGHTBRACKET: return 0xDD;
+    case SDL_SCANCODE_APOSTROPHE: return 0xDE;
+    default: return 0;
+  }
+}
+
+// Keys that type a control character on the classic platform; SDL reports no text for them.
+bool TypesControlCharacter(std::uint16_t vk) {
+  return vk == VK_BACK || vk == VK_TAB || vk == VK_RETURN || vk == VK_ESCAPE;
+}
+
+// The message box takes lines broken by line feeds; the program's texts may use carriage
+// returns alone.
+std::string MessageText(const AnsiString& ansi) {
+  std::string utf8 = AnsiToUtf8(ansi);
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    if (utf8[i] == '\r') {
+      out += '\n';
+      if (i + 1 < utf8.size() && utf8[i + 1] == '\n') ++i;
+    } else {
+      out += utf8[i];
+    }
+  }
+  return out;
+}
+
+// SDL's X11 message box draws UTF-8 through the C library's character type, which stays "C"
+// (Latin-1 only) unless the program asks for another; this switches to a UTF-8 one meanwhile.
+class Utf8CharacterType {
+ public:
+  Utf8CharacterType() {
+    const char* current = std::setlocale(LC_CTYPE, nullptr);
+    saved_ = current ? current : "C";
+    if (IsUtf8()) return;
+    if (std::setlocale(LC_CTYPE, "") && IsUtf8()) return;
+    if (std::setlocale(LC_CTYPE, "C.UTF-8") && IsUtf8()) return;
+    std::setlocale(LC_CTYPE, saved_.c_str());
+  }
+  ~Utf8CharacterType() { std::setlocale(LC_CTYPE, saved_.c_str()); }
+  Utf8CharacterType(const Utf8CharacterType&) = delete;
+  Utf8CharacterType& operator=(const Utf8CharacterType&) = delete;
+
+ private:
+  static bool IsUtf8() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
+  std::string saved_;
+};
+
+}  // namespace
+
+SdlBackend::SdlBackend() : audio_(std::make_unique<SdlAudio>()) {
+  // Set before any window surface exists: without it the surface is backed by an OpenGL
+  // renderer, ten times the memory and a dozen wake-ups a second.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Closing the window is the program's decision (a failed save keeps it open).
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0)
+    throw Exception(AnsiString("cannot open a display (") + SDL_GetError() + ")");
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (IsHeadlessDriver(driver)) {
+    AnsiString name = driver ? driver : "none";
+    SDL_Quit();
+    throw Exception("cannot open a display (SDL chose the " + name + " video driver)");
+  }
+  textEngine_ = std::make_unique<FreeTypeTextEngine>();
+  SetCurrentTextEngine(textEngine_.get());
+}
+
+SdlBackend::~SdlBackend() {
+  if (TryCurrentBackend() == this) SetCurrentBackend(nullptr);
+  if (TryCurrentTextEngine() == textEngine_.get()) SetCurrentTextEngine(nullptr);
+  textEngine_.reset();
+  audio_.reset();
+  SDL_Quit();
+}
+
+std::int64_t SdlBackend::NowMs() { return static_cast<std::int64_t>(SDL_GetTicks64()); }
+
+std::unique_ptr<NativeWindow> SdlBackend::CreateNativeWindow(const WindowOptions& options) {
+  auto window = std::make_unique<SdlWindow>(*this, options);
+  windows_.push_back(window.get());
+  return window;
+}
+
+void SdlBackend::Forget(SdlWindow* window) {
+  std::erase(windows_, window);
+  if (following_ == window) following_ = nullptr;
+  if (swallowRelease_ == window) swallowRelease_ = nullptr;
+  std::erase_if(pending_, [window](const InputEvent& e) { return e.Window == window; });
+}
+
+SdlWindow* SdlBackend::FindWindow(std::uint32_t id) const {
+  for (SdlWindow* w : windows_)
+    if (w->Id() == id) return w;
+  return nullptr;
+}
+
+SdlWindow* SdlBackend::MainWindow() const {
+  for (SdlWindow* w : windows_)
+    if (!w->IsTooltip() && w->Visible()) return w;
+  return nullptr;
+}
+
+bool SdlBackend::WaitEvent(InputEvent& event, std::int64_t deadline) {
+  for (;;) {
+    if (following_) FollowMove();
+    if (!pending_.empty()) {
+      event = std::move(pending_.front());
+      pending_.pop_front();
+      return true;
+    }
+    SDL_Event e;
+    std::int64_t now = NowMs();
+    if (deadline >= 0 && now >= deadline) {
+      // Due already: take only what has arrived.
+      if (!SDL_PollEvent(&e)) return false;
+      Translate(e);
+      if (pending_.empty()) return false;
+      continue;
+    }
+    int timeout = deadline < 0 ? -1 : static_cast<int>(std::min<std::int64_t>(deadline - now, INT_MAX));
+    if (following_) timeout = timeout < 0 ? kFollowPollMs : std::min(timeout, kFollowPollMs);
+    int got = timeout < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout);
+    if (got)
+      Translate(e);
+    else if (deadline >= 0 && NowMs() >= deadline && !following_)
+      return false;
+  }
+}
+
+void SdlBackend::Translate(const SDL_Event& e) {
+  InputEvent out;
+  switch (e.type) {
+    case SDL_QUIT:
+      out.Kind = EventKind::Quit;
+      pending_.push_back(out);
+      return;
+    case SDL_WINDOWEVENT: {
+      SdlWindow* w = FindWindow(e.window.windowID);
+      if (!w) return;
+      out.Window = w;
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          out.Kind = EventKind::CloseRequest;
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          if (w->Refresh()) return;
+          out.Kind = EventKind::Expose;
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          w->SurfaceLost();
+          return;
+        case SDL_WINDOWEVENT_MOVED:
+          out.Kind = EventKind::WindowMoved;
+          out.X = e.window.data1;
+          out.Y = e.window.data2;
+          break;
+        case SDL_WINDOWEVENT_LEAVE:
+          out.Kind = EventKind::PointerLeave;
+          break;
+        default:
+          return;
+      }
+      pending_.push_back(out);
+      return;
+    }
+    case SDL_MOUSEMOTION: {
+      SdlWindow* w = FindWindow(e.motion.windowID);
+      if (!w || w == following_) return;
+      out.Kind = EventKind::MouseMove;
+      out.Window = w;
+      out.X = e.motion.x;
+      out.Y = e.motion.y;
+      out.Shift = KeyShift(static_cast<Uint16>(SDL_GetModState())) | buttons_;
+      pending_.push_back(out);
+      return;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      TShiftState bit = ButtonShift(e.button.button);
+      bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      if (down)
+        buttons_ |= bit;
+      else
+        buttons_ &= ~bit;
+      SdlWindow* w = FindWindow(e.button.windowID);
+      if (!w || bit == 0) return;
+      if (down) {
+        swallowRelease_ = nullptr;
+      } else if (w == swallowRelease_) {
+        swallowRelease_ = nullptr;
+        return;
+      }
+      out.Kind = down ? EventKind::MouseDown : EventKind::MouseUp;
+      out.Window = w;
+      out.X = e.button.x;
+      out.Y = e.button.y;
+      out.Button = ToMouseButton(e.button.button);
+      out.Shift = KeyShift(static_cast<Uint16>(SDL_GetModState())) | buttons_;
+      // The classic platform reports every second press of a quick series as a double click.
+      if (down && e.button.clicks >= 2 && e.button.clicks % 2 == 0) out.Shift |= ssDouble;
+      pending_.push_back(out);
+      return;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      SdlWindow* w = FindWindow(e.key.windowID);
+      std::uint16_t vk = VirtualKey(e.key.keysym);
+      if (!w || vk == 0) return;
+      out.Kind = e.type == SDL_KEYDOWN ? EventKind::KeyDown : EventKind::KeyUp;
+      out.Window = w;
+      out.Key = vk;
+      out.Shift = KeyShift(e.key.keysym.mod) | buttons_;
+      pending_.push_back(out);
+      if (e.type == SDL_KEYDOWN && TypesControlCharacter(vk) && !(e.key.keysym.mod & (KMOD_CTRL | KMOD_ALT))) {
+        InputEvent ch;
+        ch.Kind = EventKind::Char;
+        ch.Window = w;
+        ch.Text = AnsiString(1, static_cast<char>(vk));
+        pending_.push_back(ch);
+      }
+      return;
+    }
+    case SDL_TEXTINPUT: {
+      SdlWindow* w = FindWindow(e.text.windowID);
+      if (!w) return;
+      for (char c : Utf8ToAnsi(e.text.text)) {
+        InputEvent ch;
+        ch.Kind = EventKind::Char;
+        ch.Window = w;
+        ch.Text = AnsiString(1, c);
+        pending_.push_back(ch);
+      }
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void SdlBackend::BeginMove(SdlWindow& window) {
+  switch (X11Move::Start(window.Handle())) {
+    case X11Move::Result::Started:
+      swallowRelease_ = &window;
+      return;
+    case X11Move::Result::ButtonUp:
+      return;
+    case X11Move::Result::Unsupported:
+      break;
+  }
+  int x = 0, y = 0;
+  if ((SDL_GetGlobalMouseState(&x, &y) & (SDL_BUTTON_LMASK | SDL_BUTTON_MMASK | SDL_BUTTON_RMASK)) == 0) return;
+  TRect b = window.Bounds();
+  grab_ = {x - b.Left, y - b.Top};
+  following_ = &window;
+  swallowRelease_ = &window;
+}
+
+// Reads the pointer from the X server rather than from window-relative motion, which lags
+// behind a window that moves under it.
+void SdlBackend::FollowMove() {
+  int x = 0, y = 0;
+  Uint32 held = SDL_GetGlobalMouseState(&x, &y) & (SDL_BUTTON_LMASK | SDL_BUTTON_MMASK | SDL_BUTTON_RMASK);
+  SdlWindow* w = following_;
+  TRect b = w->Bounds();
+  TPoint to{x - grab_.X, y - grab_.Y};
+  if (to.X != b.Left || to.Y != b.Top) {
+    w->SetBounds(b.Offset(to.X - b.Left, to.Y - b.Top));
+    InputEvent moved;
+    moved.Kind = EventKind::WindowMoved;
+    moved.Window = w;
+    moved.X = to.X;
+    moved.Y = to.Y;
+    pending_.push_back(moved);
+  }
+  if (!held) following_ = nullptr;
+}
+
+TPoint SdlBackend::CursorPos() {
+  int x = 0, y = 0;
+  SDL_GetGlobalMouseState(&x, &y);
+  return {x, y};
+}
+
+void SdlBackend::SetCapture(NativeWindow* window) { SDL_CaptureMouse(window ? SDL_TRUE : SDL_FALSE); }
+
+int SdlBackend::MessageBox(const AnsiString& text, const AnsiString& caption, unsigned flags) {
+  std::string title = AnsiToUtf8(caption);
+  std::string message = MessageText(text);
+  SDL_MessageBoxButtonData ok{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, IDOK,
+                              "OK"};
+  SDL_MessageBoxData data{};
+  data.flags = (flags & MB_ICONERROR) == MB_ICONERROR ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
+  SdlWindow* owner = MainWindow();
+  data.window = owner ? owner->Handle() : nullptr;
+  data.title = title.c_str();
+  data.message = message.c_str();
+  data.numbuttons = 1;
+  data.buttons = &ok;
+  int pressed = IDOK;
+  Utf8CharacterType utf8;
+  SDL_ShowMessageBox(&data, &pressed);
+  return IDOK;
+}
+
+AnsiString SdlBackend::ClipboardText() {
+  char* text = SDL_GetClipboardText();
+  if (!text) return {};
+  AnsiString result = Utf8ToAnsi(text);
+  SDL_free(text);
+  return result;
+}
+
+void SdlBackend::SetClipboardText(const AnsiString& text) { SDL_SetClipboardText(AnsiToUtf8(text).c_str()); }
+
+void SdlBackend::Beep(int frequency, int durationMs) { audio_->Play(frequency, durationMs); }
+
+void SdlBackend::Sleep(int ms) {
+  audio_->Pause(ms);
+}
+
+void SdlBackend::Idle() { audio_->Close(); }

@@ -1,0 +1,54 @@
+// The real backend: SDL2 windows, input, presentation, tones and message boxes, with X11 for the
+// window move. Construction fails when there is no display to show windows on.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "platform/Backend.h"
+
+union SDL_Event;
+class SdlAudio;
+class SdlWindow;
+class TextEngine;
+
+class SdlBackend : public Backend {
+ public:
+  // Raises Exception "cannot open a display (...)" when SDL has no real video driver.
+  SdlBackend();
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  std::int64_t NowMs() override;
+  std::unique_ptr<NativeWindow> CreateNativeWindow(const WindowOptions& options) override;
+  bool WaitEvent(InputEvent& event, std::int64_t deadline) override;
+  TPoint CursorPos() override;
+  void SetCapture(NativeWindow* window) override;
+  int MessageBox(const AnsiString& text, const AnsiString& caption, unsigned flags) override;
+  AnsiString ClipboardText() override;
+  void SetClipboardText(const AnsiString& text) override;
+  void Beep(int frequency, int durationMs) override;
+  void Sleep(int ms) override;
+  void Idle() override;
+
+  // Called by SdlWindow.
+  void Forget(SdlWindow* window);
+  void BeginMove(SdlWindow& window);
+
+ private:
+  void Translate(const SDL_Event& e);
+  void FollowMove();
+  SdlWindow* FindWindow(std::uint32_t id) const;
+  SdlWindow* MainWindow() const;
+
+  std::unique_ptr<TextEngine> textEngine_;
+  std::unique_ptr<SdlAudio> audio_;
+  std::vector<SdlWindow*> windows_;
+  std::deque<InputEvent> pending_;
+  std::uint32_t buttons_ = 0;         // ssLeft, ssRight, ssMiddle of the buttons held
+  SdlWindow* following_ = nullptr;    // moved with the pointer, without a window manager
+  TPoint grab_;                       // the pointer's offset in the window being moved
+  SdlWindow* swallowRelease_ = nullptr;  // the release that ends a move is not input
+};

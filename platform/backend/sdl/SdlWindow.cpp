@@ -1,0 +1,98 @@
+#include "platform/backend/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/Exception.h"
+#include "platform/Text1251.h"
+#include "platform/backend/sdl/SdlBackend.h"
+
+SdlWindow::SdlWindow(SdlBackend& backend, const WindowOptions& options)
+    : backend_(backend), tooltip_(options.Tooltip) {
+  Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
+  if (options.StayOnTop) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+  if (options.Tooltip) flags |= SDL_WINDOW_TOOLTIP | SDL_WINDOW_SKIP_TASKBAR;
+  const TRect& b = options.Bounds;
+  window_ = SDL_CreateWindow(AnsiToUtf8(options.Title).c_str(), b.Left, b.Top, std::max(b.Width(), 1),
+                             std::max(b.Height(), 1), flags);
+  if (!window_) throw Exception(AnsiString("cannot create a window: ") + SDL_GetError());
+  id_ = SDL_GetWindowID(window_);
+}
+
+SdlWindow::~SdlWindow() {
+  backend_.Forget(this);
+  SDL_DestroyWindow(window_);
+}
+
+void SdlWindow::SetBounds(const TRect& screenBounds) {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  int newW = std::max(screenBounds.Width(), 1), newH = std::max(screenBounds.Height(), 1);
+  if (w != newW || h != newH) {
+    SDL_SetWindowSize(window_, newW, newH);
+    complete_ = false;
+  }
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  if (x != screenBounds.Left || y != screenBounds.Top)
+    SDL_SetWindowPosition(window_, screenBounds.Left, screenBounds.Top);
+}
+
+TRect SdlWindow::Bounds() const {
+  int x = 0, y = 0, w = 0, h = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  SDL_GetWindowSize(window_, &w, &h);
+  return {x, y, x + w, y + h};
+}
+
+void SdlWindow::SetVisible(bool visible) {
+  if (visible == visible_) return;
+  visible_ = visible;
+  if (visible)
+    SDL_ShowWindow(window_);
+  else
+    SDL_HideWindow(window_);
+}
+
+void SdlWindow::SetTitle(const AnsiString& title) { SDL_SetWindowTitle(window_, AnsiToUtf8(title).c_str()); }
+
+void SdlWindow::SetIcon(const TSurface& icon) {
+  if (icon.Width() <= 0 || icon.Height() <= 0) return;
+  // An icon without any alpha is opaque; one with alpha keeps it.
+  const std::uint32_t* data = icon.Data();
+  std::size_t count = static_cast<std::size_t>(icon.Width()) * icon.Height();
+  bool alpha = std::any_of(data, data + count, [](std::uint32_t p) { return (p >> 24) != 0; });
+  std::vector<std::uint32_t> pixels(data, data + count);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.Width(), icon.Height(), 32,
+                                                      icon.Width() * 4,
+                                                      alpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888);
+  if (!s) return;
+  SDL_SetWindowIcon(window_, s);
+  SDL_FreeSurface(s);
+}
+
+void SdlWindow::Present(const TSurface& surface, const TRect& rect) {
+  SDL_Surface* screen = SDL_GetWindowSurface(window_);
+  if (!screen) return;
+  const TRect whole{0, 0, std::min(surface.Width(), screen->w), std::min(surface.Height(), screen->h)};
+  TRect r = (complete_ ? rect : whole).Intersect(whole);
+  if (r.IsEmpty()) return;
+  if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return;
+  auto* dst = static_cast<Uint8*>(screen->pixels) + r.Top * screen->pitch +
+              r.Left * screen->format->BytesPerPixel;
+  SDL_ConvertPixels(r.Width(), r.Height(), SDL_PIXELFORMAT_RGB888, surface.Row(r.Top) + r.Left,
+                    surface.Width() * 4, screen->format->format, dst, screen->pitch);
+  if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+  SDL_Rect sr{r.Left, r.Top, r.Width(), r.Height()};
+  SDL_UpdateWindowSurfaceRects(window_, &sr, 1);
+  if (!complete_) complete_ = whole.Right == screen->w && whole.Bottom == screen->h;
+}
+
+bool SdlWindow::Refresh() {
+  if (!complete_) return false;
+  return SDL_UpdateWindowSurface(window_) == 0;
+}
+
+void SdlWindow::BeginSystemMove() { backend_.BeginMove(*this); }

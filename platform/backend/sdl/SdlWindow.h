@@ -1,0 +1,45 @@
+// One top-level SDL window: exact placement, the window surface as the screen copy of the
+// retained surface, title and icon.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Backend.h"
+
+struct SDL_Window;
+class SdlBackend;
+
+class SdlWindow : public NativeWindow {
+ public:
+  SdlWindow(SdlBackend& backend, const WindowOptions& options);  // raises Exception on failure
+  ~SdlWindow() override;
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  void SetBounds(const TRect& screenBounds) override;
+  TRect Bounds() const override;
+  void SetVisible(bool visible) override;
+  void SetTitle(const AnsiString& title) override;
+  void SetIcon(const TSurface& icon) override;
+  void Present(const TSurface& surface, const TRect& rect) override;
+  void BeginSystemMove() override;
+
+  SDL_Window* Handle() const { return window_; }
+  std::uint32_t Id() const { return id_; }
+  bool Visible() const { return visible_; }
+  bool IsTooltip() const { return tooltip_; }
+
+  // The window system resized the window: the next Present copies everything.
+  void SurfaceLost() { complete_ = false; }
+  // The window system lost the pixels on screen: shows the retained copy again; false when
+  // there is none and the owner has to present everything.
+  bool Refresh();
+
+ private:
+  SdlBackend& backend_;
+  SDL_Window* window_ = nullptr;
+  std::uint32_t id_ = 0;
+  bool tooltip_ = false;
+  bool visible_ = false;
+  bool complete_ = false;  // the window surface holds every pixel of the retained surface
+};

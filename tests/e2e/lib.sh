@@ -1,0 +1,152 @@
+# Helpers for the end-to-end tests: a private X server, an optional window manager, windows,
+# screenshots and pixels. Source it from a test script; every process started here ends with
+# the script.
+set -euo pipefail
+
+E2E_PIDS=()
+E2E_BUILD=${1:?"usage: $0 BUILD_DIR"}
+E2E_BUILD=$(cd "$E2E_BUILD" && pwd)
+E2E_NAME=$(basename "$0" .sh)
+E2E_OUT="$E2E_BUILD/test-output/$E2E_NAME"
+E2E_TMP=$(mktemp -d)
+rm -rf "$E2E_OUT"
+mkdir -p "$E2E_OUT"
+export XAUTHORITY=/dev/null
+
+e2e_cleanup() {
+  local pid
+  for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+    pid=${E2E_PIDS[i]}
+    kill "$pid" 2>/dev/null || true
+  done
+  for pid in "${E2E_PIDS[@]}"; do
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+e2e_log() { echo "[$E2E_NAME] $*" >&2; }
+
+# Saves a screenshot for a person to look at, then fails the test.
+e2e_fail() {
+  e2e_log "FAIL: $*"
+  if [ -n "${DISPLAY:-}" ]; then e2e_screenshot "$E2E_OUT/failure.png" 2>/dev/null || true; fi
+  exit 1
+}
+
+# Runs a command in the background and remembers it for the cleanup; sets E2E_LAST_PID.
+e2e_spawn() {
+  "$@" &
+  E2E_LAST_PID=$!
+  E2E_PIDS+=("$E2E_LAST_PID")
+}
+
+# Waits up to $1 tenths of a second for the command after it to succeed.
+e2e_wait_for() {
+  local tenths=$1
+  shift
+  for ((i = 0; i < tenths; i++)); do
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# Starts Xvfb on a free display number (Xvfb picks it) and exports DISPLAY.
+e2e_start_x() {
+  local file="$E2E_TMP/displayfd" number=
+  e2e_spawn Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$file" 2>"$E2E_OUT/xvfb.log"
+  for ((i = 0; i < 200; i++)); do
+    number=$(head -n1 "$file")
+    [ -n "$number" ] && break
+    sleep 0.1
+  done
+  [ -n "$number" ] || e2e_fail "Xvfb did not start"
+  export DISPLAY=":$number"
+  e2e_wait_for 100 xdpyinfo || e2e_fail "display $DISPLAY does not answer"
+  e2e_log "X server on $DISPLAY"
+}
+
+# Starts openbox and waits until it manages the screen.
+e2e_start_wm() {
+  e2e_spawn openbox --sm-disable 2>"$E2E_OUT/openbox.log"
+  E2E_WM_PID=$E2E_LAST_PID
+  e2e_wait_for 100 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+    e2e_fail "openbox did not start"
+}
+
+# Prints the id of the visible window whose name matches the regular expression $1, waiting up
+# to 10 s. xdotool matches WM_NAME, which SDL fills with UTF-8 bytes as Latin-1: match ASCII only.
+e2e_wait_window() {
+  local id
+  for ((i = 0; i < 100; i++)); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  e2e_fail "no window named /$1/"
+}
+
+# Prints "X Y WIDTH HEIGHT" of a window.
+e2e_geometry() {
+  local X Y WIDTH HEIGHT WINDOW SCREEN
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "$X $Y $WIDTH $HEIGHT"
+}
+
+# Waits until a window's geometry is "$2" ("X Y WIDTH HEIGHT"), up to 5 s.
+e2e_wait_geometry() {
+  for ((i = 0; i < 50; i++)); do
+    [ "$(e2e_geometry "$1")" = "$2" ] && return 0
+    sleep 0.1
+  done
+  e2e_fail "window $1 is at '$(e2e_geometry "$1")', expected '$2'"
+}
+
+# Writes the whole screen to a PNG.
+e2e_screenshot() {
+  xwd -root -silent | convert xwd:- "$1"
+}
+
+# Prints the colour of a pixel of a PNG as RRGGBB.
+e2e_pixel() {
+  convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6
+}
+
+# Checks that screen pixel ($1, $2) has colour $3 (RRGGBB), taking a fresh screenshot.
+e2e_expect_pixel() {
+  local shot="$E2E_TMP/pixel.png" got
+  e2e_screenshot "$shot"
+  got=$(e2e_pixel "$shot" "$1" "$2")
+  [ "${got^^}" = "${3^^}" ] || e2e_fail "pixel ($1, $2) is $got, expected $3"
+}
+
+# Waits until a file holds a line matching a pattern (grep -E), up to $3 tenths (default 50).
+e2e_wait_line() {
+  e2e_wait_for "${3:-50}" grep -Eq "$2" "$1" || e2e_fail "no line /$2/ in $1: $(tail -n5 "$1" | tr '\n' '|')"
+}
+
+# Moves the pointer to an absolute screen position through relative moves, which SDL sees in
+# its global pointer position (absolute moves are not seen there).
+e2e_pointer_to() {
+  local X Y SCREEN WINDOW
+  eval "$(xdotool getmouselocation --shell)"
+  xdotool mousemove_relative -- $(($1 - X)) $(($2 - Y))
+}
+
+# Drags with button $1 from the pointer's place by ($2, $3) in a few steps.
+e2e_drag() {
+  xdotool mousedown "$1"
+  sleep 0.3
+  local steps=4
+  for ((i = 0; i < steps; i++)); do
+    xdotool mousemove_relative -- $(($2 / steps)) $(($3 / steps))
+    sleep 0.1
+  done
+  sleep 0.3
+  xdotool mouseup "$1"
+}
