@@ -10,6 +10,10 @@ if env -u DISPLAY -u WAYLAND_DISPLAY "$probe" >"$E2E_OUT/nodisplay.log" 2>&1; th
   e2e_fail "started without a display"
 fi
 grep -q "cannot open a display" "$E2E_OUT/nodisplay.log" || e2e_fail "no display message: $(cat "$E2E_OUT/nodisplay.log")"
+if env -u DISPLAY -u WAYLAND_DISPLAY "$E2E_BUILD/zorvik" >"$E2E_OUT/zorvik-nodisplay.log" 2>&1; then
+  e2e_fail "zorvik started without a display"
+fi
+grep -q "^zorvik: cannot open a display" "$E2E_OUT/zorvik-nodisplay.log" || e2e_fail "zorvik: $(cat "$E2E_OUT/zorvik-nodisplay.log")"
 
 e2e_start_x
 
@@ -21,7 +25,7 @@ run_probe() {
   e2e_log "--- $mode"
   e2e_spawn "$probe" >"$log" 2>&1
   local pid=$E2E_LAST_PID id
-  id=$(e2e_wait_window "^Zorvik")
+  id=$(e2e_wait_window "Zorvik")
   e2e_wait_geometry "$id" "100 120 117 83"
   sleep 0.3
   e2e_screenshot "$E2E_OUT/$mode-start.png"
@@ -92,15 +96,17 @@ run_probe() {
   xdotool key C V
   e2e_wait_line "$log" "^clipboard CF F0 E8 E2 E5 F2$"
 
-  # A message box, dismissed with the keyboard.
+  # A message box, dismissed with a click on its button (bottom centre).
   xdotool key M
   local box X Y WIDTH HEIGHT
-  box=$(e2e_wait_window "^Probe")
+  box=$(e2e_wait_window "Probe")
   sleep 0.5
   e2e_screenshot "$E2E_OUT/$mode-msgbox.png"
   read -r X Y WIDTH HEIGHT <<<"$(e2e_geometry "$box")"
-  e2e_pointer_to $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
-  xdotool key Return
+  e2e_log "message box at $X $Y $WIDTH $HEIGHT"
+  e2e_pointer_to $((X + WIDTH / 2)) $((Y + HEIGHT - 26))
+  sleep 0.2
+  xdotool click 1
   e2e_wait_line "$log" "^msgbox 1$"
 
   e2e_pointer_to 250 200

@@ -76,26 +76,27 @@ e2e_start_wm() {
     e2e_fail "openbox did not start"
 }
 
-# Prints the id of the visible window whose name matches the regular expression $1, waiting up
-# to 10 s. xdotool matches WM_NAME, which SDL fills with UTF-8 bytes as Latin-1: match ASCII only.
+# Prints the id of the first viewable window whose name matches the extended regular
+# expression $1 (UTF-8 names included), in decimal as xdotool prints ids, waiting up to 10 s.
 e2e_wait_window() {
   local id
   for ((i = 0; i < 100; i++)); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
-    if [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
+    for id in $(xwininfo -root -tree 2>/dev/null | sed -nE "s/^ *(0x[0-9a-f]+) \"($1)[^\"]*\".*/\1/p"); do
+      if xwininfo -id "$id" 2>/dev/null | grep -q "Map State: IsViewable"; then
+        echo $((id))
+        return 0
+      fi
+    done
     sleep 0.1
   done
   e2e_fail "no window named /$1/"
 }
 
-# Prints "X Y WIDTH HEIGHT" of a window.
+# Prints "X Y WIDTH HEIGHT" of a window, X and Y on the screen (xdotool counts the frame of a
+# decorated window twice).
 e2e_geometry() {
-  local X Y WIDTH HEIGHT WINDOW SCREEN
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  echo "$X $Y $WIDTH $HEIGHT"
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+    /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF} END {print x, y, w, h}'
 }
 
 # Waits until a window's geometry is "$2" ("X Y WIDTH HEIGHT"), up to 5 s.

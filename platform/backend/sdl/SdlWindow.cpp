@@ -50,10 +50,15 @@ TRect SdlWindow::Bounds() const {
 void SdlWindow::SetVisible(bool visible) {
   if (visible == visible_) return;
   visible_ = visible;
-  if (visible)
-    SDL_ShowWindow(window_);
-  else
+  if (!visible) {
     SDL_HideWindow(window_);
+    return;
+  }
+  SDL_Window* focus = SDL_GetKeyboardFocus();
+  SDL_ShowWindow(window_);
+  // Without a window manager SDL gives every window it shows the keyboard; a tooltip hands it
+  // back.
+  if (tooltip_ && focus && focus != window_) SDL_SetWindowInputFocus(focus);
 }
 
 void SdlWindow::SetTitle(const AnsiString& title) { SDL_SetWindowTitle(window_, AnsiToUtf8(title).c_str()); }
