@@ -25,6 +25,7 @@ class Probe {
     o.Title = Utf8ToAnsi("Zorvik проба");
     o.StayOnTop = true;
     window_ = backend_.CreateNativeWindow(o);
+    window_->SetIcon(TSurface(16, 16, 0xFF00C000));
     Paint(117);
     window_->SetVisible(true);
   }

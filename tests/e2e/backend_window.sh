@@ -35,6 +35,25 @@ run_probe() {
   e2e_expect_pixel 217 130 000000
   xprop -id "$id" _NET_WM_NAME | grep -q '"Zorvik проба"' || e2e_fail "title: $(xprop -id "$id" _NET_WM_NAME)"
   xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || e2e_fail "not kept on top"
+  xprop -id "$id" _NET_WM_ICON | grep -q "Icon (16 x 16)" || e2e_fail "no icon"
+
+  # Buttons with their shift state, double clicks, the wheel ignored, the pointer leaving; a
+  # press holds the pointer, so that motion and release outside still arrive.
+  e2e_pointer_to 200 130
+  xdotool click 3
+  e2e_wait_line "$log" "^up 100 10 1 0$"
+  grep -q "^down 100 10 1 16$" "$log" || e2e_fail "right button"
+  xdotool click 4 click 5
+  xdotool click --repeat 2 --delay 80 1
+  e2e_wait_line "$log" "^down 100 10 0 72$"
+  [ "$(grep -c "^down" "$log")" = 3 ] || e2e_fail "the wheel gave presses"
+  xdotool mousedown 1
+  sleep 0.2
+  xdotool mousemove_relative -- 100 0
+  e2e_wait_line "$log" "^move 200 10 8$"
+  xdotool mouseup 1
+  e2e_wait_line "$log" "^up 200 10 0 0$"
+  e2e_wait_line "$log" "^leave$"
 
   # A slow drag by the handle: the window follows, ticks go on, and the press that started the
   # move gets no release.
