@@ -160,6 +160,9 @@ SdlBackend::SdlBackend() : audio_(std::make_unique<SdlAudio>()) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // Closing the window is the program's decision (a failed save keeps it open).
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // Only desktop drivers: SDL would otherwise fall back to drawing into memory, or take over the
+  // console's screen. A driver named in the environment still wins over this hint.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
   if (SDL_Init(SDL_INIT_VIDEO) != 0)
     throw Exception(AnsiString("cannot open a display (") + SDL_GetError() + ")");
   const char* driver = SDL_GetCurrentVideoDriver();
