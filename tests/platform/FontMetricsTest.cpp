@@ -27,7 +27,7 @@ TEST(FontMetrics, TheClassicSansNamesMapToLiberationSans) {
 
 TEST(FontMetrics, UnknownNamesFallBackToTheDefaultFace) {
   FreeTypeTextEngine engine;
-  for (const char* name : {"Wingdings 3", "No Such Font", ""}) {
+  for (const char* name : {"Marlett", "No Such Font", ""}) {
     EXPECT_EQ(FileName(engine.FontFile(name, 0)), "LiberationSans-Regular.ttf") << name;
     TFont font;
     font.SetName(name);
@@ -97,6 +97,39 @@ TEST(FontMetrics, BoldDigitsAreNoNarrowerThanRegularOnes) {
     EXPECT_GE(engine.Face(bold)->Advance(static_cast<unsigned char>(c)),
               engine.Face(regular)->Advance(static_cast<unsigned char>(c)));
   }
+}
+
+// The classic "MS Sans Serif" is a bitmap font: asked for an em size between two of its sizes,
+// the font mapper takes the smaller one, so the tiles' -12 shows as -11 does. Other names scale.
+TEST(FontMetrics, MsSansSerifKeepsToTheSizesOfTheBitmapFont) {
+  FreeTypeTextEngine engine;
+  struct Case {
+    int Height;
+    int SameAs;
+  };
+  for (Case c : {Case{-12, -11}, Case{-13, -13}, Case{-15, -13}, Case{-16, -16}, Case{-18, -16}, Case{14, -11},
+                 Case{-33, -33}, Case{-9, -9}}) {
+    for (TFontStyles style : {TFontStyles{0}, fsBold}) {
+      TTextMetric m = MetricsOf(engine, "MS Sans Serif", c.Height, style);
+      TTextMetric expected = MetricsOf(engine, "Arial", c.SameAs, style);
+      EXPECT_EQ(m.tmHeight, expected.tmHeight) << c.Height;
+      EXPECT_EQ(m.tmAscent, expected.tmAscent) << c.Height;
+    }
+  }
+  EXPECT_EQ(MetricsOf(engine, "Arial", -12).tmHeight, 14);
+  EXPECT_EQ(MetricsOf(engine, "ms sans serif", -12).tmHeight, 13);
+
+  TFont sans;
+  sans.SetHeight(-12);
+  sans.SetStyle(fsBold);
+  TFont arial;
+  arial.SetName("Arial");
+  arial.SetHeight(-11);
+  arial.SetStyle(fsBold);
+  EXPECT_EQ(engine.Face(sans)->Advance('0'), engine.Face(arial)->Advance('0'));
+  arial.SetHeight(-12);
+  EXPECT_GT(engine.Face(arial)->Advance('0'), engine.Face(sans)->Advance('0'))
+      << "the same file and height, yet another size";
 }
 
 }  // namespace

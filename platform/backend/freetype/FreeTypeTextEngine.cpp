@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/Exception.h"
+#include "platform/SymbolFace.h"
 #include "platform/Text1251.h"
 
 namespace {
@@ -25,6 +26,11 @@ constexpr const char* kFallbackFamily = "DejaVu Sans";
 constexpr const char* kMappedNames[] = {"MS Sans Serif", "Arial"};
 constexpr int kDefaultEmPixels = 11;
 constexpr int kLargestEmPixels = 1000;
+// "MS Sans Serif" is a bitmap font with these em sizes (8 to 24 points at 96 pixels per inch).
+// The classic font mapper takes the largest of them that is not above the asked size, so -12
+// looks like -11; a height between them is rounded down the same way here.
+constexpr const char* kBitmapSansName = "MS Sans Serif";
+constexpr int kBitmapSansEms[] = {11, 13, 16, 19, 24, 32};
 
 std::string Lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -95,12 +101,13 @@ struct Glyph {
 
 class FreeTypeFace : public FontFace {
  public:
-  FreeTypeFace(std::shared_ptr<Library> library, const FaceFile& file, int height)
+  FreeTypeFace(std::shared_ptr<Library> library, const FaceFile& file, int height, bool bitmapSizes)
       : library_(std::move(library)), file_(file) {
     if (FT_New_Face(library_->handle, file.Path.c_str(), file.Index, &face_) != 0)
       throw Exception("Cannot open the font file " + file.Path);
     ReadDesignMetrics();
-    SetEmPixels(EmPixelsFor(height));
+    int em = EmPixelsFor(height);
+    SetEmPixels(bitmapSizes ? BitmapEm(em) : em);
   }
   ~FreeTypeFace() override { FT_Done_Face(face_); }
 
@@ -171,6 +178,11 @@ class FreeTypeFace : public FontFace {
     while (em > 1 && CellFor(em) > height) --em;
     while (em < kLargestEmPixels && CellFor(em + 1) <= height) ++em;
     return em;
+  }
+
+  static int BitmapEm(int em) {
+    if (em < kBitmapSansEms[0] || em > std::end(kBitmapSansEms)[-1]) return em;
+    return *(std::upper_bound(std::begin(kBitmapSansEms), std::end(kBitmapSansEms), em) - 1);
   }
 
   void SetEmPixels(int em) {
@@ -268,12 +280,19 @@ std::string FreeTypeTextEngine::FontFile(const AnsiString& name, TFontStyles sty
 }
 
 std::shared_ptr<const FontFace> FreeTypeTextEngine::Face(const TFont& font) {
+  if (SymbolFace::Serves(font.Name())) {
+    auto key = std::make_tuple(std::string(), 0, font.Height(), 0);
+    auto it = impl_->Faces.find(key);
+    if (it != impl_->Faces.end()) return it->second;
+    return impl_->Faces.emplace(key, std::make_shared<SymbolFace>(font.Height())).first->second;
+  }
   const FaceFile& file = impl_->Resolve(font.Name(), font.Style() & fsBold, font.Style() & fsItalic);
+  bool bitmapSizes = Lower(font.Name()) == Lower(kBitmapSansName);
   auto key = std::make_tuple(file.Path, file.Index, font.Height(),
-                             (file.SyntheticBold ? 1 : 0) | (file.SyntheticItalic ? 2 : 0));
+                             (file.SyntheticBold ? 1 : 0) | (file.SyntheticItalic ? 2 : 0) | (bitmapSizes ? 4 : 0));
   auto it = impl_->Faces.find(key);
   if (it != impl_->Faces.end()) return it->second;
-  auto face = std::make_shared<FreeTypeFace>(impl_->Lib, file, font.Height());
+  auto face = std::make_shared<FreeTypeFace>(impl_->Lib, file, font.Height(), bitmapSizes);
   impl_->Faces.emplace(key, face);
   return face;
 }

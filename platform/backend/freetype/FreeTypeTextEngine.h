@@ -1,7 +1,8 @@
 // The text engine of the Linux backends: faces found through fontconfig, rendered by FreeType
 // with the font's own hinting and grayscale antialiasing. Monochrome glyphs lose their bold
 // stems at these sizes, and the autohinter widens the advances that keep the faces
-// metric-compatible with the classic ones, so neither is used.
+// metric-compatible with the classic ones, so neither is used. "MS Sans Serif" keeps to the em
+// sizes of the bitmap font it stands for; "Wingdings 3" is the library's own SymbolFace.
 #pragma once
 
 #include <memory>
