@@ -1,6 +1,7 @@
 #include "platform/Os.h"
 
 #include "platform/Backend.h"
+#include "platform/Control.h"
 
 bool Beep(int frequency, int durationMs) {
   CurrentBackend().Beep(frequency, durationMs);
@@ -14,3 +15,8 @@ int MessageBoxA(const AnsiString& text, const AnsiString& caption, unsigned flag
 }
 
 TPoint GetCursorPos() { return CurrentBackend().CursorPos(); }
+
+bool ReleaseCapture() {
+  SetCaptureControl(nullptr);
+  return true;
+}

@@ -9,3 +9,5 @@ void Sleep(int ms);
 // Modal message box owned by the application; text and caption in 1251.
 int MessageBoxA(const AnsiString& text, const AnsiString& caption, unsigned flags);
 TPoint GetCursorPos();
+// Ends the mouse capture of whichever control holds it.
+bool ReleaseCapture();

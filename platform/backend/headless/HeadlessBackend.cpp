@@ -46,9 +46,16 @@ bool HeadlessBackend::WaitEvent(InputEvent& event, std::int64_t deadline) {
   if (!events_.empty()) {
     event = events_.front();
     events_.pop_front();
-    if (event.Window && event.Kind != EventKind::WindowMoved) {
+    bool mouse = event.Kind == EventKind::MouseDown || event.Kind == EventKind::MouseUp ||
+                 event.Kind == EventKind::MouseMove;
+    if (event.Window && mouse) {
       TRect b = event.Window->Bounds();
       cursor_ = {b.Left + event.X, b.Top + event.Y};
+    }
+    // The window system has already put a moved window at its new place when it tells of it.
+    if (event.Window && event.Kind == EventKind::WindowMoved) {
+      TRect b = event.Window->Bounds();
+      event.Window->SetBounds(b.Offset(event.X - b.Left, event.Y - b.Top));
     }
     return true;
   }
@@ -73,6 +80,93 @@ void HeadlessBackend::Sleep(int ms) {
 }
 
 void HeadlessBackend::Post(const InputEvent& event) { events_.push_back(event); }
+
+void HeadlessBackend::MouseMove(NativeWindow* window, int x, int y, TShiftState shift) {
+  InputEvent e;
+  e.Kind = EventKind::MouseMove;
+  e.Window = window;
+  e.X = x;
+  e.Y = y;
+  e.Shift = shift;
+  Post(e);
+}
+
+void HeadlessBackend::MouseDown(NativeWindow* window, int x, int y, TMouseButton button, TShiftState shift) {
+  InputEvent e;
+  e.Kind = EventKind::MouseDown;
+  e.Window = window;
+  e.X = x;
+  e.Y = y;
+  e.Button = button;
+  e.Shift = shift;
+  Post(e);
+}
+
+void HeadlessBackend::MouseUp(NativeWindow* window, int x, int y, TMouseButton button, TShiftState shift) {
+  InputEvent e;
+  e.Kind = EventKind::MouseUp;
+  e.Window = window;
+  e.X = x;
+  e.Y = y;
+  e.Button = button;
+  e.Shift = shift;
+  Post(e);
+}
+
+void HeadlessBackend::Click(NativeWindow* window, int x, int y, TMouseButton button, TShiftState shift) {
+  MouseMove(window, x, y, shift);
+  MouseDown(window, x, y, button, shift);
+  MouseUp(window, x, y, button, shift);
+}
+
+void HeadlessBackend::KeyDown(NativeWindow* window, std::uint16_t key, TShiftState shift) {
+  InputEvent e;
+  e.Kind = EventKind::KeyDown;
+  e.Window = window;
+  e.Key = key;
+  e.Shift = shift;
+  Post(e);
+}
+
+void HeadlessBackend::KeyUp(NativeWindow* window, std::uint16_t key, TShiftState shift) {
+  InputEvent e;
+  e.Kind = EventKind::KeyUp;
+  e.Window = window;
+  e.Key = key;
+  e.Shift = shift;
+  Post(e);
+}
+
+void HeadlessBackend::Type(NativeWindow* window, const AnsiString& text, TShiftState shift) {
+  InputEvent e;
+  e.Kind = EventKind::Char;
+  e.Window = window;
+  e.Text = text;
+  e.Shift = shift;
+  Post(e);
+}
+
+void HeadlessBackend::PointerLeave() {
+  InputEvent e;
+  e.Kind = EventKind::PointerLeave;
+  Post(e);
+}
+
+void HeadlessBackend::MoveWindow(NativeWindow* window, int x, int y) {
+  InputEvent e;
+  e.Kind = EventKind::WindowMoved;
+  e.Window = window;
+  e.X = x;
+  e.Y = y;
+  Post(e);
+}
+
+void HeadlessBackend::RequestClose(NativeWindow* window) {
+  InputEvent e;
+  e.Kind = EventKind::CloseRequest;
+  e.Window = window;
+  Post(e);
+}
 
 void HeadlessBackend::ClearRecords() {
   tones_.clear();

@@ -73,6 +73,20 @@ class HeadlessBackend : public Backend {
   void SetCursorPos(TPoint screen) { cursor_ = screen; }
   void AdvanceClock(std::int64_t ms) { now_ += ms; }
   bool HasPendingEvents() const { return !events_.empty(); }
+  // Input on a window, at its client coordinates; each posts one event.
+  void MouseMove(NativeWindow* window, int x, int y, TShiftState shift = 0);
+  void MouseDown(NativeWindow* window, int x, int y, TMouseButton button = mbLeft, TShiftState shift = 0);
+  void MouseUp(NativeWindow* window, int x, int y, TMouseButton button = mbLeft, TShiftState shift = 0);
+  // Move, press and release at one point.
+  void Click(NativeWindow* window, int x, int y, TMouseButton button = mbLeft, TShiftState shift = 0);
+  void KeyDown(NativeWindow* window, std::uint16_t key, TShiftState shift = 0);
+  void KeyUp(NativeWindow* window, std::uint16_t key, TShiftState shift = 0);
+  // Typed text (1251), as one Char event.
+  void Type(NativeWindow* window, const AnsiString& text, TShiftState shift = 0);
+  void PointerLeave();
+  // The window system moved the window to a screen position.
+  void MoveWindow(NativeWindow* window, int x, int y);
+  void RequestClose(NativeWindow* window);
 
   // Records.
   const std::vector<Tone>& Tones() const { return tones_; }
