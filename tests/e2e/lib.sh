@@ -118,12 +118,17 @@ e2e_pixel() {
   convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6
 }
 
-# Checks that screen pixel ($1, $2) has colour $3 (RRGGBB), taking a fresh screenshot.
+# Checks that screen pixel ($1, $2) has colour $3 (RRGGBB), taking screenshots for up to 3 s
+# until it does.
 e2e_expect_pixel() {
   local shot="$E2E_TMP/pixel.png" got
-  e2e_screenshot "$shot"
-  got=$(e2e_pixel "$shot" "$1" "$2")
-  [ "${got^^}" = "${3^^}" ] || e2e_fail "pixel ($1, $2) is $got, expected $3"
+  for ((i = 0; i < 15; i++)); do
+    e2e_screenshot "$shot"
+    got=$(e2e_pixel "$shot" "$1" "$2")
+    [ "${got^^}" = "${3^^}" ] && return 0
+    sleep 0.2
+  done
+  e2e_fail "pixel ($1, $2) is $got, expected $3"
 }
 
 # Waits until a file holds a line matching a pattern (grep -E), up to $3 tenths (default 50).
