@@ -94,7 +94,12 @@ run_probe() {
   xdotool key shift+a BackSpace
   e2e_wait_line "$log" "^char 08$"
   grep -q "^key 65 1$" "$log" && grep -q "^char 41$" "$log" && grep -q "^key 8 0$" "$log" || e2e_fail "shift+a, backspace"
-  xdotool type "ж"
+  # xdotool types a letter outside the keymap by changing the keymap for a moment; a client that
+  # reads the event after the change back cannot tell the letter, so a few tries are allowed.
+  for _ in 1 2 3 4 5; do
+    xdotool type --delay 300 "ж"
+    e2e_wait_for 10 grep -q "^char E6$" "$log" && break
+  done
   e2e_wait_line "$log" "^char E6$"
 
   # A tooltip above the window, which keeps the keyboard.
