@@ -68,12 +68,13 @@ e2e_start_x() {
   e2e_log "X server on $DISPLAY"
 }
 
-# Starts openbox and waits until it manages the screen.
+# Starts openbox and waits until it manages the screen: the work area is among the last things
+# it sets up before it handles requests.
 e2e_start_wm() {
-  e2e_spawn openbox --sm-disable 2>"$E2E_OUT/openbox.log"
+  e2e_spawn openbox --sm-disable 2>"$E2E_OUT/wm.log"
   E2E_WM_PID=$E2E_LAST_PID
-  e2e_wait_for 100 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-    e2e_fail "openbox did not start"
+  e2e_wait_for 100 bash -c 'xprop -root _NET_WORKAREA | grep -q " = "' || e2e_fail "openbox did not start"
+  sleep 0.5
 }
 
 # Prints the id of the first viewable window whose name matches the extended regular

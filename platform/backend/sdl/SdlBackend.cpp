@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <langinfo.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <climits>
@@ -16,6 +17,7 @@
 #include "platform/backend/freetype/FreeTypeTextEngine.h"
 #include "platform/backend/sdl/SdlAudio.h"
 #include "platform/backend/sdl/SdlWindow.h"
+#include "platform/backend/sdl/X11Connection.h"
 #include "platform/backend/sdl/X11Move.h"
 
 namespace {
@@ -210,6 +212,9 @@ SdlWindow* SdlBackend::MainWindow() const {
   return nullptr;
 }
 
+// On X11 the loop waits on the connection itself: SDL's own wait wakes it through a second
+// connection, and that wake-up can reach a window that the first one has just destroyed, which
+// X answers with an error that ends the program.
 bool SdlBackend::WaitEvent(InputEvent& event, std::int64_t deadline) {
   for (;;) {
     if (following_) FollowMove();
@@ -219,21 +224,21 @@ bool SdlBackend::WaitEvent(InputEvent& event, std::int64_t deadline) {
       return true;
     }
     SDL_Event e;
-    std::int64_t now = NowMs();
-    if (deadline >= 0 && now >= deadline) {
-      // Due already: take only what has arrived.
-      if (!SDL_PollEvent(&e)) return false;
+    if (SDL_PollEvent(&e)) {
       Translate(e);
-      if (pending_.empty()) return false;
       continue;
     }
+    std::int64_t now = NowMs();
+    if (deadline >= 0 && now >= deadline) return false;
     int timeout = deadline < 0 ? -1 : static_cast<int>(std::min<std::int64_t>(deadline - now, INT_MAX));
     if (following_) timeout = timeout < 0 ? kFollowPollMs : std::min(timeout, kFollowPollMs);
-    int got = timeout < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout);
-    if (got)
+    if (xfd_ < 0 && !windows_.empty()) xfd_ = X11Connection::Descriptor(windows_.front()->Handle());
+    if (xfd_ >= 0) {
+      pollfd p{xfd_, POLLIN, 0};
+      poll(&p, 1, timeout);
+    } else if (timeout < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout)) {
       Translate(e);
-    else if (deadline >= 0 && NowMs() >= deadline && !following_)
-      return false;
+    }
   }
 }
 

@@ -51,4 +51,5 @@ class SdlBackend : public Backend {
   SdlWindow* following_ = nullptr;    // moved with the pointer, without a window manager
   TPoint grab_;                       // the pointer's offset in the window being moved
   SdlWindow* swallowRelease_ = nullptr;  // the release that ends a move is not input
+  int xfd_ = -1;                         // the X11 connection, once a window has shown it
 };
