@@ -47,7 +47,6 @@ void TApplication::FormCreated(TForm* form) {
 }
 
 void TApplication::Run() {
-  terminated_ = false;
   if (mainForm_ && showMainForm_) {
     try {
       mainForm_->Show();
