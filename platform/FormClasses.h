@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Control.h"
 #include "platform/Exception.h"
 #include "platform/FormDescription.h"
 #include "platform/FormHandlers.h"
@@ -177,5 +178,9 @@ class FormClasses {
 };
 
 // The classes of the platform: components, controls, the form, the timer and the standard
-// controls, with their stored properties, colours, cursors, character sets and font styles.
+// controls, with their stored properties. Int properties name the constant sets "TColor",
+// "TCursor" and "TFontCharset", Set properties "TFontStyles".
 void RegisterPlatformClasses(FormClasses& classes);
+
+// The identifiers of TAlignment, which controls of other layers store too.
+const FormEnum<TAlignment>& AlignmentIdentifiers();

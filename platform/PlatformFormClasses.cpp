@@ -3,6 +3,9 @@
 #include "platform/FormClasses.h"
 #include "platform/Form.h"
 #include "platform/GraphicControl.h"
+#include "platform/Label.h"
+#include "platform/Panel.h"
+#include "platform/SpeedButton.h"
 #include "platform/Timer.h"
 
 namespace {
@@ -25,6 +28,11 @@ const FormEnum<TPosition> kPositions{{"poDesigned", poDesigned},
                                      {"poDesktopCenter", poDesktopCenter},
                                      {"poMainFormCenter", poMainFormCenter},
                                      {"poOwnerFormCenter", poOwnerFormCenter}};
+
+const FormEnum<TTextLayout> kLayouts{{"tlTop", tlTop}, {"tlCenter", tlCenter}, {"tlBottom", tlBottom}};
+
+const FormEnum<TBevelCut> kBevelCuts{
+    {"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}, {"bvSpace", bvSpace}};
 
 void RegisterConstants(FormClasses& classes) {
   classes.Constants("TColor", {{"clBlack", clBlack},
@@ -69,6 +77,12 @@ void RegisterConstants(FormClasses& classes) {
 }
 
 }  // namespace
+
+const FormEnum<TAlignment>& AlignmentIdentifiers() {
+  static const FormEnum<TAlignment> identifiers{
+      {"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}, {"taCenter", taCenter}};
+  return identifiers;
+}
 
 void RegisterPlatformClasses(FormClasses& classes) {
   RegisterConstants(classes);
@@ -145,4 +159,23 @@ void RegisterPlatformClasses(FormClasses& classes) {
       .Bool("Enabled", &TTimer::SetEnabled)
       .Int("Interval", [](TTimer& t, int v) { t.SetInterval(static_cast<unsigned>(v)); })
       .Event("OnTimer", &TTimer::OnTimer);
+
+  classes.Creatable<TLabel>("TLabel", "TGraphicControl")
+      .Enum("Alignment", &TLabel::SetAlignment, AlignmentIdentifiers())
+      .Bool("AutoSize", &TLabel::SetAutoSize)
+      .Bool("Transparent", &TLabel::SetTransparent)
+      .Enum("Layout", &TLabel::SetLayout, kLayouts)
+      .Bool("WordWrap", &TLabel::SetWordWrap)
+      .Bool("ShowAccelChar", &TLabel::SetShowAccelChar);
+
+  classes.Creatable<TPanel>("TPanel", "TCustomControl")
+      .Enum("BevelOuter", &TPanel::SetBevelOuter, kBevelCuts)
+      .Enum("BevelInner", &TPanel::SetBevelInner, kBevelCuts)
+      .Int("BevelWidth", &TPanel::SetBevelWidth)
+      .Int("BorderWidth", &TPanel::SetBorderWidth)
+      .Enum("Alignment", &TPanel::SetAlignment, AlignmentIdentifiers());
+
+  classes.Creatable<TSpeedButton>("TSpeedButton", "TGraphicControl")
+      .Bool("Flat", &TSpeedButton::SetFlat)
+      .Bool("Transparent", &TSpeedButton::SetTransparent);
 }

@@ -6,6 +6,9 @@
 #include "platform/Form.h"
 #include "platform/FormReader.h"
 #include "platform/IntText.h"
+#include "platform/Label.h"
+#include "platform/Panel.h"
+#include "platform/SpeedButton.h"
 #include "platform/Text1251.h"
 #include "platform/Timer.h"
 #include "platform/backend/headless/HeadlessBackend.h"
@@ -178,6 +181,30 @@ TEST_F(FormReader, AppliesEveryKindOfValueThroughTheSetters) {
   ASSERT_TRUE(box->OnMouseDown);
   box->OnMouseDown(box, mbRight, 0, 1, 2);
   EXPECT_EQ(form.presses, 1);
+}
+
+TEST_F(FormReader, ReadsTheStandardControls) {
+  Read(R"(Form1: TProbeForm {
+  Tile: TPanel {
+    BevelOuter = bvNone
+    Color = 15247987
+    Text: TLabel {
+      Alignment = taRightJustify
+      Caption = "00"
+    }
+    Button: TSpeedButton { Flat = True }
+  }
+})");
+  auto* tile = dynamic_cast<TPanel*>(form.FindComponent("Tile"));
+  auto* text = dynamic_cast<TLabel*>(form.FindComponent("Text"));
+  auto* button = dynamic_cast<TSpeedButton*>(form.FindComponent("Button"));
+  ASSERT_TRUE(tile && text && button);
+  EXPECT_EQ(tile->BevelOuter(), bvNone);
+  EXPECT_EQ(tile->Caption(), "") << "a name given while loading does not become the caption";
+  EXPECT_EQ(text->Alignment(), taRightJustify);
+  EXPECT_EQ(text->Caption(), "00");
+  EXPECT_EQ(text->Parent(), tile);
+  EXPECT_TRUE(button->Flat());
 }
 
 TEST_F(FormReader, TheMostDerivedSetterOfAPropertyWins) {
