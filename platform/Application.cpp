@@ -7,6 +7,7 @@
 #include "platform/Form.h"
 #include "platform/HintWindow.h"
 #include "platform/Os.h"
+#include "platform/Resources.h"
 #include "platform/Timer.h"
 
 TApplication* Application = nullptr;
@@ -44,6 +45,10 @@ TApplication::~TApplication() {
 void TApplication::FormCreated(TForm* form) {
   if (!mainForm_) mainForm_ = form;
   form->DoCreate();
+}
+
+void TApplication::Initialize() {
+  if (FindResource("MAINICON")) icon_.LoadFromResourceName(0, "MAINICON");
 }
 
 void TApplication::Run() {
@@ -180,7 +185,12 @@ void TApplication::DispatchEvent(const InputEvent& event) {
       if (form) form->Close();
       return;
     case EventKind::Quit:
-      Terminate();
+      // The system asks the program to end (a signal, a session ending): close the main form
+      // as any other close would, so that its close handler runs.
+      if (mainForm_)
+        mainForm_->Close();
+      else
+        Terminate();
       return;
   }
 }

@@ -10,6 +10,7 @@
 
 #include "platform/Backend.h"
 #include "platform/Component.h"
+#include "platform/Icon.h"
 
 class TControl;
 class TForm;
@@ -23,7 +24,10 @@ class TApplication : public TComponent {
   TApplication();
   ~TApplication() override;
 
-  void Initialize() {}
+  // Loads the program's icon from the resource MAINICON, when the module holds one.
+  void Initialize();
+  // The icon that every form's window shows.
+  const TIcon& Icon() const { return icon_; }
   const AnsiString& Title() const { return title_; }
   void SetTitle(const AnsiString& value) { title_ = value; }
 
@@ -116,6 +120,7 @@ class TApplication : public TComponent {
   void FlushPresents();
 
   AnsiString title_;
+  TIcon icon_;
   TForm* mainForm_ = nullptr;
   bool showMainForm_ = true;
   bool terminated_ = false;

@@ -218,6 +218,8 @@ void TForm::CreateWindowHandle(const TCreateParams& Params) {
   options.Title = Text();
   options.StayOnTop = formStyle_ == fsStayOnTop;
   window_ = CurrentBackend().CreateNativeWindow(options);
+  if (Application)
+    if (const TSurface* icon = Application->Icon().WindowImage()) window_->SetIcon(*icon);
 }
 
 void TForm::DestroyWindowHandle() {
