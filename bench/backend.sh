@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Startup time, memory and idle wake-ups of the SDL backend against a minimal SDL2 program with
 # the same hints, in one private X server with openbox: bash bench/backend.sh BUILD_DIR [RUNS]
-# For each program: milliseconds from exec to the first presented frame (median of RUNS starts),
+# For each program: milliseconds from exec to the first presented frame (median and fastest of
+# RUNS starts),
 # resident memory and threads after 2 s, and wake-ups a second (voluntary context switches of
 # all threads) over 10 s idle with its 1000 ms tick.
 source "$(dirname "$0")/../tests/e2e/lib.sh"
@@ -41,12 +42,14 @@ measure() {
   after=$(switches "$pid")
   kill "$pid"
   wait "$pid" 2>/dev/null || true
-  local ms
+  local ms fastest
   ms=$(median "${times[@]}")
-  printf '%-22s %8.1f ms %8.1f MB %4d %8.1f /s   (starts: %s us)\n' "$name" "$(bc -l <<<"$ms / 1000")" \
-    "$(bc -l <<<"$rss / 1024")" "$threads" "$(bc -l <<<"($after - $before) / 10")" "${times[*]}"
+  fastest=$(printf '%s\n' "${times[@]}" | sort -n | head -n1)
+  printf '%-22s %8.1f ms %8.1f ms %8.1f MB %4d %8.1f /s\n' "$name" "$(bc -l <<<"$ms / 1000")" \
+    "$(bc -l <<<"$fastest / 1000")" "$(bc -l <<<"$rss / 1024")" "$threads" "$(bc -l <<<"($after - $before) / 10")"
 }
 
-printf '%-22s %11s %11s %4s %10s\n' program "first frame" RSS thr "wake-ups"
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
+printf '%-22s %11s %11s %11s %4s %10s\n' program "1st frame" fastest RSS thr "wake-ups"
 measure "SDL2 minimal" "$E2E_BUILD/bench/bench_sdl_minimal"
 measure "backend window" "$E2E_BUILD/bench/bench_backend_window"

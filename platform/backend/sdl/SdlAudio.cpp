@@ -14,7 +14,7 @@ namespace {
 constexpr std::int16_t kAmplitude = 8192;
 // What is left in the queue when a tone or a pause returns: more than the thread oversleeps on
 // a busy machine.
-constexpr std::int64_t kLeadMs = 4 * SdlAudio::kBufferMs;
+constexpr std::int64_t kLeadMs = 10 * SdlAudio::kBufferMs;
 // A device that stops taking samples is given up on.
 constexpr std::int64_t kStallMs = 500;
 

@@ -9,6 +9,7 @@
 #include <climits>
 #include <clocale>
 #include <cstring>
+#include <future>
 #include <string>
 
 #include "platform/Exception.h"
@@ -154,6 +155,9 @@ class Utf8CharacterType {
 }  // namespace
 
 SdlBackend::SdlBackend() : audio_(std::make_unique<SdlAudio>()) {
+  // fontconfig reads its configuration while SDL connects to the display: both take about as
+  // long, and neither touches the other.
+  auto engine = std::async(std::launch::async, [] { return std::make_unique<FreeTypeTextEngine>(); });
   // Set before any window surface exists: without it the surface is backed by an OpenGL
   // renderer, ten times the memory and a dozen wake-ups a second.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -173,7 +177,12 @@ SdlBackend::SdlBackend() : audio_(std::make_unique<SdlAudio>()) {
     SDL_Quit();
     throw Exception("cannot open a display (SDL chose the " + name + " video driver)");
   }
-  textEngine_ = std::make_unique<FreeTypeTextEngine>();
+  try {
+    textEngine_ = engine.get();
+  } catch (...) {
+    SDL_Quit();
+    throw;
+  }
   SetCurrentTextEngine(textEngine_.get());
 }
 
