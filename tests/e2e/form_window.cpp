@@ -1,0 +1,107 @@
+// A form with a panel, a tile with a label and a flat speed button, and a button that shows a
+// message box, run on the real backend for the end-to-end test. Prints one line for every
+// click, message box and tick (with the form's position).
+#include <cstdio>
+#include <memory>
+
+#include "platform/Application.h"
+#include "platform/Exception.h"
+#include "platform/Form.h"
+#include "platform/IntText.h"
+#include "platform/Label.h"
+#include "platform/Messages.h"
+#include "platform/Os.h"
+#include "platform/Panel.h"
+#include "platform/SpeedButton.h"
+#include "platform/Text1251.h"
+#include "platform/Timer.h"
+#include "platform/backend/sdl/SdlBackend.h"
+
+namespace {
+
+class TTestForm : public TForm {
+ public:
+  explicit TTestForm(TComponent* AOwner) : TForm(AOwner) {
+    SetBorderStyle(bsNone);
+    SetFormStyle(fsStayOnTop);
+    SetCaption("Zorvik e2e");
+    SetBounds(189, 170, 117, 83);
+
+    auto* panel = new TPanel(this);
+    panel->SetParent(this);
+    panel->SetBounds(0, 0, 117, 83);
+    panel->SetBevelOuter(bvNone);
+    panel->SetColor(clSkyBlue);
+    panel->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) {
+      ReleaseCapture();
+      Perform(WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
+    };
+
+    auto* tile = new TPanel(this);
+    tile->SetParent(panel);
+    tile->SetBounds(42, 42, 37, 37);
+    tile->SetBevelOuter(bvNone);
+    tile->SetColor(0xE8AA73);
+
+    label_ = new TLabel(this);
+    label_->SetParent(tile);
+    label_->SetBounds(4, 4, 15, 13);
+    label_->Font().SetHeight(-12);
+    label_->Font().SetStyle(fsBold);
+    label_->Font().SetColor(clNavy);
+    label_->SetCaption("00");
+
+    auto* start = new TSpeedButton(this);
+    start->SetParent(tile);
+    start->SetBounds(0, 0, 37, 37);
+    start->SetFlat(true);
+    start->SetHint(Utf8ToAnsi("Старт"));
+    start->SetShowHint(true);
+    start->OnClick = [this](TObject*) {
+      ++clicks_;
+      label_->SetCaption(IntToStr(clicks_));
+      Say("click " + IntToStr(clicks_));
+    };
+
+    auto* box = new TSpeedButton(this);
+    box->SetParent(panel);
+    box->SetBounds(84, 4, 29, 21);
+    box->OnClick = [this](TObject*) {
+      int answer = MessageBoxA(Utf8ToAnsi("Первая строка\rВторая строка"), "E2E box", MB_OK);
+      Say("msgbox " + IntToStr(answer));
+    };
+
+    auto* timer = new TTimer(this);
+    timer->SetInterval(1000);
+    timer->OnTimer = [this](TObject*) { Say("tick " + IntToStr(Left()) + " " + IntToStr(Top())); };
+  }
+
+ private:
+  static void Say(const AnsiString& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  }
+
+  TLabel* label_ = nullptr;
+  int clicks_ = 0;
+};
+
+}  // namespace
+
+int main() {
+  std::unique_ptr<SdlBackend> backend;
+  try {
+    backend = std::make_unique<SdlBackend>();
+  } catch (const Exception& e) {
+    std::fprintf(stderr, "form_window: %s\n", e.what());
+    return 1;
+  }
+  SetCurrentBackend(backend.get());
+  TApplication application;
+  Application->Initialize();
+  Application->SetTitle("Zorvik e2e");
+  TTestForm* form = nullptr;
+  Application->CreateForm<TTestForm>(form);
+  Application->Run();
+  return 0;
+}
