@@ -138,3 +138,23 @@ void TSelButton::DrawLook(Look look, bool assignFont) {
   // Once a frame is empty every further one is too.
   for (int i = 0; i < borderWidth_ && 2 * i < w && 2 * i < h; ++i) canvas.FrameRect({i, i, w - i, h - i});
 }
+
+void RegisterButtonComps(FormClasses& classes) {
+  static const FormEnum<TAlignment> kAlignments{
+      {"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}, {"taCenter", taCenter}};
+  classes.Creatable<TSelButton>("TSelButton", "TGraphicControl")
+      .Text("Caption", &TSelButton::SetCaption)
+      .Int("Color", &TSelButton::SetColor, "TColor")
+      .Int("ColorBorder", &TSelButton::SetColorBorder, "TColor")
+      .Bool("Enabled", &TSelButton::SetEnabled)
+      .Event("OnMouseDown", &TSelButton::OnMouseDown)
+      .Event("OnMouseUp", &TSelButton::OnMouseUp)
+      .Event("OnMouseEnter", &TSelButton::OnMouseEnter)
+      .Event("OnMouseLeave", &TSelButton::OnMouseLeave)
+      .Event("OnClick", &TSelButton::OnClick)
+      .Int("ColorOverCaption", &TSelButton::SetColorOverCaption, "TColor")
+      .Int("ColorOver", &TSelButton::SetColorOver, "TColor")
+      .Int("ColorDown", &TSelButton::SetColorDown, "TColor")
+      .Enum("Alignment", &TSelButton::SetAlignment, kAlignments)
+      .Int("BorderWidth", &TSelButton::SetBorderWidth);
+}

@@ -3,6 +3,7 @@
 // paint cycle, and the button keeps no record of which look is on screen.
 #pragma once
 
+#include "platform/FormClasses.h"
 #include "platform/GraphicControl.h"
 
 class TSelButton : public TGraphicControl {
@@ -73,3 +74,7 @@ class TSelButton : public TGraphicControl {
   TAlignment alignment_ = taLeftJustify;
   int borderWidth_ = 0;
 };
+
+// Lets a form description create TSelButton and write its properties, its own Caption, Color,
+// Enabled and events among them (the platform's classes must be registered too).
+void RegisterButtonComps(FormClasses& classes);

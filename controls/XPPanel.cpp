@@ -108,3 +108,15 @@ void TXPPanel::Paint() {
   else if (captionAlignment_ == caCenter) format = DT_CENTER;
   canvas.DrawText(Caption(), r, format);
 }
+
+void RegisterXPPanel(FormClasses& classes) {
+  static const FormEnum<TCaptionAlignment> kAlignments{{"caLeft", caLeft}, {"caRight", caRight}, {"caCenter", caCenter}};
+  classes.Creatable<TXPPanel>("TXPPanel", "TCustomControl")
+      .Int("BorderColor", &TXPPanel::SetBorderColor, "TColor")
+      .Int("BorderWidth", &TXPPanel::SetBorderWidth)
+      .Enum("CaptionAlignment", &TXPPanel::SetCaptionAlignment, kAlignments)
+      .Int("CaptionOffset", &TXPPanel::SetCaptionOffset)
+      .Int("CornersOffset", &TXPPanel::SetCornersOffset)
+      .Event("OnMouseEnter", &TXPPanel::OnMouseEnter)
+      .Event("OnMouseLeave", &TXPPanel::OnMouseLeave);
+}

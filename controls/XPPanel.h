@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/CustomControl.h"
+#include "platform/FormClasses.h"
 
 enum TCaptionAlignment : std::uint8_t { caLeft, caRight, caCenter };
 
@@ -41,3 +42,7 @@ class TXPPanel : public TCustomControl {
   int captionOffset_ = 0;
   int cornersOffset_ = 0;
 };
+
+// Lets a form description create TXPPanel and write the properties it adds (the platform's
+// classes must be registered too).
+void RegisterXPPanel(FormClasses& classes);

@@ -1,83 +1,46 @@
-// The main window's panel with its three buttons, set up as the main window sets them, in the
+// The main window's panel with its three buttons, as its description stores them, in the
 // normal, hover and pressed looks side by side: checked by a few pixels and written to a PNG
 // (build/test-output/MainWindowButtons.png, and four times larger) for a person to look at.
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
-#include "controls/ButtonComps.h"
-#include "controls/XPPanel.h"
-#include "platform/Text1251.h"
-#include "tests/controls/FormFixture.h"
+#include "tests/controls/MainWindowButtons.h"
+#include "tests/support/PngWriter.h"
 
 namespace {
 
 constexpr TColor kTileBlue = 15247987;
 constexpr TColor kCaptionBlue = 16711686;
 
-struct ButtonSetup {
-  const char* Name;
-  TRect Bounds;  // left, top, right, bottom
-  const char* Caption;
-  const char* FontName;
-  int FontCharset;
-  int FontHeight;
-  TFontStyles FontStyle;
-  TColor FontColor;
-  TColor ColorDown;
-  const char* HintUtf8;
-};
-
-const ButtonSetup kButtons[] = {
-    {"SelButton1", {99, 4, 113, 18}, " ", "Arial", DEFAULT_CHARSET, -1, 0, clGray, clWhite, "Закрыть"},
-    {"SetupButton", {84, 32, 113, 53}, "1", "Wingdings 3", SYMBOL_CHARSET, -24, 0, clWhite, clSkyBlue, "Настройки"},
-    {"PauseButton", {84, 56, 113, 78}, "II", "Arial", DEFAULT_CHARSET, -16, fsBold, clWhite, clSkyBlue, "Пауза"},
-};
-
-class MainWindowButtons : public FormFixture {
+class MainWindowButtons : public ::testing::Test {
  protected:
   MainWindowButtons() {
-    Form().SetBounds(300, 200, 117, 83);
-    panel = new TXPPanel(&Form());
-    panel->SetName("XPPanel");
-    panel->SetParent(&Form());
-    panel->SetBounds(0, 0, 117, 83);
-    panel->SetCaption("");
-    panel->SetBorderColor(clBlack);
-    panel->SetBorderWidth(3);
-    panel->SetCaptionOffset(1);
-    panel->SetColor(clSkyBlue);
-    panel->SetCornersOffset(1);
-    panel->Font().SetCharset(DEFAULT_CHARSET);
-    panel->Font().SetColor(13652736);
-    panel->Font().SetHeight(-11);
-    panel->Font().SetName("MS Sans Serif");
-    for (const ButtonSetup& setup : kButtons) {
-      auto* b = new TSelButton(&Form());
-      b->SetName(setup.Name);
-      b->SetParent(panel);
-      b->SetBounds(setup.Bounds.Left, setup.Bounds.Top, setup.Bounds.Width(), setup.Bounds.Height());
-      b->SetHint(Utf8ToAnsi(setup.HintUtf8));
-      b->SetCaption(setup.Caption);
-      b->SetColor(kTileBlue);
-      b->SetColorBorder(clNavy);
-      b->SetEnabled(true);
-      b->SetColorOverCaption(kCaptionBlue);
-      b->SetColorOver(kTileBlue);
-      b->SetColorDown(setup.ColorDown);
-      b->SetAlignment(taCenter);
-      b->SetBorderWidth(2);
-      b->SetShowHint(true);
-      b->SetParentShowHint(false);
-      b->Font().SetCharset(setup.FontCharset);
-      b->Font().SetColor(setup.FontColor);
-      b->Font().SetHeight(setup.FontHeight);
-      b->Font().SetName(setup.FontName);
-      b->Font().SetStyle(setup.FontStyle);
-      buttons.push_back(b);
-    }
-    ShowForm();
+    form = new TButtonsForm(&app.App());
+    form->SetBounds(189, 170, 117, 83);
+    ReadMainWindowButtons(*form);
+    for (const char* name : {"SelButton1", "SetupButton", "PauseButton"})
+      buttons.push_back(dynamic_cast<TSelButton*>(form->FindComponent(name)));
+    form->Show();
+    Application->ProcessMessages();
+  }
+
+  std::uint32_t ScreenPixel(int x, int y) { return HeadlessApp::WindowOf(*form).Screen().Pixel(x, y); }
+  void Input(void (HeadlessBackend::*post)(NativeWindow*, int, int, TMouseButton, TShiftState), TPoint p) {
+    (app.Backend().*post)(form->Window(), p.X, p.Y, mbLeft, 0);
+    Application->ProcessMessages();
+  }
+  void MoveTo(TPoint p) {
+    app.Backend().MouseMove(form->Window(), p.X, p.Y);
+    Application->ProcessMessages();
+  }
+
+  // How many pixels of a rectangle of the screen show a colour.
+  int Count(const TRect& r, TColor color) {
+    int n = 0;
+    for (int y = r.Top; y < r.Bottom; ++y)
+      for (int x = r.Left; x < r.Right; ++x) n += ScreenPixel(x, y) == ColorToPixel(color);
+    return n;
   }
 
   // Copies a rectangle of the screen into the picture at the given horizontal offset.
@@ -86,7 +49,8 @@ class MainWindowButtons : public FormFixture {
       for (int x = r.Left; x < r.Right; ++x) picture.SetPixel(offset + x, y, ScreenPixel(x, y));
   }
 
-  TXPPanel* panel = nullptr;
+  HeadlessApp app;
+  TButtonsForm* form = nullptr;
   std::vector<TSelButton*> buttons;
 };
 
@@ -98,24 +62,29 @@ TEST_F(MainWindowButtons, NormalHoverAndPressedLooks) {
   for (TSelButton* b : buttons) {
     const TRect r = b->BoundsRect();
     const TPoint centre{r.Left + r.Width() / 2, r.Top + r.Height() / 2};
-    EXPECT_EQ(ScreenPixel(r.Left + 2, r.Top + 2), Px(kTileBlue)) << b->Name() << " normal";
-    EXPECT_EQ(ScreenPixel(r.Left, r.Top), Px(clNavy)) << b->Name() << " frame";
-    EXPECT_EQ(ScreenPixel(r.Left + 1, r.Bottom - 2), Px(clNavy)) << b->Name() << " frame";
+    EXPECT_EQ(ScreenPixel(r.Left + 2, r.Top + 2), ColorToPixel(kTileBlue)) << b->Name() << " normal";
+    EXPECT_EQ(ScreenPixel(r.Left, r.Top), ColorToPixel(clNavy)) << b->Name() << " frame";
+    EXPECT_EQ(ScreenPixel(r.Left + 1, r.Bottom - 2), ColorToPixel(clNavy)) << b->Name() << " frame";
+    const bool blank = b->Caption() == " ";
+    EXPECT_EQ(Count(r, kCaptionBlue), 0) << b->Name() << " normal";
     MoveTo(centre);
-    EXPECT_EQ(ScreenPixel(r.Left + 2, r.Top + 2), Px(kTileBlue)) << b->Name() << " hover";
+    EXPECT_EQ(ScreenPixel(r.Left + 2, r.Top + 2), ColorToPixel(kTileBlue)) << b->Name() << " hover";
+    EXPECT_EQ(Count(r, kCaptionBlue) > 0, !blank) << b->Name() << " hover caption";
     Copy(picture, r, 117 + kGap);
-    Press(centre);
-    EXPECT_EQ(ScreenPixel(r.Left + 2, r.Top + 2), Px(b->ColorDown())) << b->Name() << " pressed";
+    Input(&HeadlessBackend::MouseDown, centre);
+    EXPECT_EQ(ScreenPixel(r.Left + 2, r.Top + 2), ColorToPixel(b->ColorDown())) << b->Name() << " pressed";
     Copy(picture, r, 2 * (117 + kGap));
-    Release(centre);
+    Input(&HeadlessBackend::MouseUp, centre);
     MoveTo(free);
-    Backend().AdvanceClock(1000);
+    app.Backend().AdvanceClock(1000);
   }
   ASSERT_TRUE(WritePng(picture, TestOutputPath("MainWindowButtons.png")));
   constexpr int kScale = 4;
   TSurface large(picture.Width() * kScale, picture.Height() * kScale);
   for (int y = 0; y < large.Height(); ++y)
     for (int x = 0; x < large.Width(); ++x) large.SetPixel(x, y, picture.Pixel(x / kScale, y / kScale));
+  EXPECT_EQ(form->calls, (std::vector<std::string>{"SelButton1Click(SelButton1)", "SetupButtonClick(SetupButton)",
+                                                   "PauseButtonClick(PauseButton)"}));
   ASSERT_TRUE(WritePng(large, TestOutputPath("MainWindowButtons_x4.png")));
 }
 
