@@ -177,7 +177,7 @@ void TControl::InvalidateArea() {
 void TControl::Invalidate() { InvalidateArea(); }
 
 void TControl::Update() {
-  if (TForm* form = ParentForm()) form->Update();
+  if (TForm* form = ParentForm()) form->UpdateWindow();
 }
 
 void TControl::Repaint() {

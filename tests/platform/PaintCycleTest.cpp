@@ -67,6 +67,14 @@ TEST_F(PaintCycle, ParentFirstThenGraphicChildrenInZOrderThenWindowedChildren) {
   EXPECT_EQ(log, (EventLog{"ground.paint", "panel.paint", "lower.paint", "upper.paint", "inner.paint"}));
 }
 
+TEST_F(PaintCycle, RepaintPaintsAndPresentsAtOnce) {
+  inner->Repaint();
+  EXPECT_EQ(log, (EventLog{"panel.paint", "inner.paint"}));
+  EXPECT_FALSE(form->HasPendingPaint());
+  ASSERT_EQ(Window().Presented().size(), 1u);
+  EXPECT_EQ(Window().Presented()[0], (TRect{90, 20, 120, 50}));
+}
+
 TEST_F(PaintCycle, OnlyWhatIntersectsTheInvalidatedAreaIsPainted) {
   lower->Invalidate();
   Idle();
