@@ -266,3 +266,16 @@ void TXPCheckBox::GetFocusRect(TRect& Rect) {
       Rect = {0, 0, tw + 6, h};
   }
 }
+
+void RegisterXPCheckBox(FormClasses& classes) {
+  static const FormEnum<TXPCheckBoxAlign> kAlignments{{"taLeft", taLeft}, {"taRight", taRight}};
+  static const FormEnum<TXPCheckBoxState> kStates{
+      {"cbUnchecked", cbUnchecked}, {"cbChecked", cbChecked}, {"cbGrayed", cbGrayed}};
+  classes.Creatable<TXPCheckBox>("TXPCheckBox", "TCustomControl")
+      .Enum("Alignment", &TXPCheckBox::SetAlignment, kAlignments)
+      .Bool("AllowGrayed", &TXPCheckBox::SetAllowGrayed)
+      .Bool("Checked", &TXPCheckBox::SetChecked)
+      .Enum("State", &TXPCheckBox::SetState, kStates)
+      .Event("OnMouseEnter", &TXPCheckBox::OnMouseEnter)
+      .Event("OnMouseLeave", &TXPCheckBox::OnMouseLeave);
+}

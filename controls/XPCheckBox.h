@@ -6,6 +6,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/CustomControl.h"
+#include "platform/FormClasses.h"
 
 enum TXPCheckBoxState : std::uint8_t { cbUnchecked, cbChecked, cbGrayed };
 enum TXPCheckBoxAlign : std::uint8_t { taLeft, taRight };
@@ -67,3 +68,7 @@ class TXPCheckBox : public TCustomControl {
   TXPCheckBoxState state_ = cbUnchecked;
   bool paintAllowed_ = true;  // false while a key press or release is being handled
 };
+
+// Lets a form description create TXPCheckBox and write the properties it adds (the platform's
+// classes must be registered too).
+void RegisterXPCheckBox(FormClasses& classes);
