@@ -8,6 +8,7 @@
 #include "platform/Exception.h"
 #include "platform/Text1251.h"
 #include "platform/backend/sdl/SdlBackend.h"
+#include "platform/backend/sdl/X11Present.h"
 
 SdlWindow::SdlWindow(SdlBackend& backend, const WindowOptions& options)
     : backend_(backend), tooltip_(options.Tooltip) {
@@ -23,6 +24,7 @@ SdlWindow::SdlWindow(SdlBackend& backend, const WindowOptions& options)
 
 SdlWindow::~SdlWindow() {
   backend_.Forget(this);
+  x11_.reset();
   SDL_DestroyWindow(window_);
 }
 
@@ -79,6 +81,17 @@ void SdlWindow::SetIcon(const TSurface& icon) {
 }
 
 void SdlWindow::Present(const TSurface& surface, const TRect& rect) {
+  if (!x11Tried_) {
+    x11Tried_ = true;
+    x11_ = X11Present::For(window_);
+  }
+  if (x11_) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    TRect r = rect.Intersect({0, 0, std::min(surface.Width(), w), std::min(surface.Height(), h)});
+    if (!r.IsEmpty()) x11_->Put(surface, r);
+    return;
+  }
   SDL_Surface* screen = SDL_GetWindowSurface(window_);
   if (!screen) return;
   const TRect whole{0, 0, std::min(surface.Width(), screen->w), std::min(surface.Height(), screen->h)};
@@ -96,7 +109,7 @@ void SdlWindow::Present(const TSurface& surface, const TRect& rect) {
 }
 
 bool SdlWindow::Refresh() {
-  if (!complete_) return false;
+  if (x11_ || !complete_) return false;
   return SDL_UpdateWindowSurface(window_) == 0;
 }
 

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/Backend.h"
 
 struct SDL_Window;
 class SdlBackend;
+class X11Present;
 
 class SdlWindow : public NativeWindow {
  public:
@@ -42,4 +44,7 @@ class SdlWindow : public NativeWindow {
   bool tooltip_ = false;
   bool visible_ = false;
   bool complete_ = false;  // the window surface holds every pixel of the retained surface
+  // Straight to X11 when SDL runs there; else SDL's window surface.
+  std::unique_ptr<X11Present> x11_;
+  bool x11Tried_ = false;
 };
