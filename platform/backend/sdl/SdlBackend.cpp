@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <langinfo.h>
-#include <poll.h>
 
 #include <algorithm>
 #include <climits>
@@ -194,7 +193,7 @@ SdlBackend::~SdlBackend() {
   SDL_Quit();
 }
 
-std::int64_t SdlBackend::NowMs() { return static_cast<std::int64_t>(SDL_GetTicks64()); }
+std::int64_t SdlBackend::NowMs() { return clock_.NowMs(); }
 
 std::unique_ptr<NativeWindow> SdlBackend::CreateNativeWindow(const WindowOptions& options) {
   auto window = std::make_unique<SdlWindow>(*this, options);
@@ -243,8 +242,9 @@ bool SdlBackend::WaitEvent(InputEvent& event, std::int64_t deadline) {
     if (following_) timeout = timeout < 0 ? kFollowPollMs : std::min(timeout, kFollowPollMs);
     if (xfd_ < 0 && !windows_.empty()) xfd_ = X11Connection::Descriptor(windows_.front()->Handle());
     if (xfd_ >= 0) {
-      pollfd p{xfd_, POLLIN, 0};
-      poll(&p, 1, timeout);
+      std::int64_t until = deadline;
+      if (following_) until = until < 0 ? now + kFollowPollMs : std::min(until, now + kFollowPollMs);
+      clock_.Wait(xfd_, until);
     } else if (timeout < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout)) {
       Translate(e);
     }

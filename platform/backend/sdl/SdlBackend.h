@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/backend/sdl/DeadlineWait.h"
 
 union SDL_Event;
 class SdlAudio;
@@ -43,6 +44,7 @@ class SdlBackend : public Backend {
   SdlWindow* FindWindow(std::uint32_t id) const;
   SdlWindow* MainWindow() const;
 
+  DeadlineWait clock_;
   std::unique_ptr<TextEngine> textEngine_;
   std::unique_ptr<SdlAudio> audio_;
   std::vector<SdlWindow*> windows_;

@@ -1,0 +1,60 @@
+#include "platform/backend/sdl/DeadlineWait.h"
+
+#include <poll.h>
+#include <time.h>
+#include <unistd.h>
+#ifdef __linux__
+#include <sys/timerfd.h>
+#endif
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+constexpr std::int64_t kNsPerMs = 1'000'000;
+
+std::int64_t MonotonicNs() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+}  // namespace
+
+DeadlineWait::DeadlineWait() : originNs_(MonotonicNs()) {
+#ifdef __linux__
+  timerFd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+#endif
+}
+
+DeadlineWait::~DeadlineWait() {
+  if (timerFd_ >= 0) close(timerFd_);
+}
+
+std::int64_t DeadlineWait::NowMs() const { return (MonotonicNs() - originNs_) / kNsPerMs; }
+
+void DeadlineWait::Wait(int fd, std::int64_t deadlineMs) {
+  pollfd p[2] = {{fd, POLLIN, 0}, {timerFd_, POLLIN, 0}};
+  if (deadlineMs < 0) {
+    poll(p, 1, -1);
+    return;
+  }
+#ifdef __linux__
+  if (timerFd_ >= 0) {
+    std::int64_t at = originNs_ + deadlineMs * kNsPerMs;
+    itimerspec spec{};
+    spec.it_value.tv_sec = static_cast<time_t>(at / 1'000'000'000);
+    spec.it_value.tv_nsec = static_cast<long>(at % 1'000'000'000);
+    if (timerfd_settime(timerFd_, TFD_TIMER_ABSTIME, &spec, nullptr) == 0) {
+      poll(p, 2, -1);
+      std::uint64_t expirations = 0;
+      if (p[1].revents & POLLIN) (void)!read(timerFd_, &expirations, sizeof expirations);
+      return;
+    }
+  }
+#endif
+  // Whole milliseconds, rounded up so that the wait does not end just before the deadline.
+  std::int64_t left = (originNs_ + deadlineMs * kNsPerMs - MonotonicNs() + kNsPerMs - 1) / kNsPerMs;
+  poll(p, 1, static_cast<int>(std::clamp<std::int64_t>(left, 0, INT_MAX)));
+}
