@@ -116,9 +116,17 @@ run_probe() {
   sleep 0.3
   e2e_expect_pixel 255 225 FFAA55
 
-  # The clipboard, both ways.
-  xdotool key C V
+  # The clipboard, both ways: to another program and back, and from another program.
+  xdotool key C
+  e2e_wait_line "$log" "^copied$"
+  [ "$(xclip -o -selection clipboard)" = "Привет" ] || e2e_fail "clipboard to another program"
+  xdotool key V
   e2e_wait_line "$log" "^clipboard CF F0 E8 E2 E5 F2$"
+  printf 'Ёлка' >"$E2E_TMP/clip.txt"
+  e2e_spawn xclip -quiet -loops 1 -selection clipboard "$E2E_TMP/clip.txt"
+  sleep 0.3
+  xdotool key V
+  e2e_wait_line "$log" "^clipboard A8 EB EA E0$"
 
   # A message box, dismissed with a click on its button (bottom centre).
   xdotool key M
