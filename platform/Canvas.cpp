@@ -184,16 +184,24 @@ void TCanvas::Shape(int left, int top, int right, int bottom, int ellipseW, int 
     for (TPoint d : stamp)
       if (clip.Contains({x + d.X, y + d.Y})) surface.SetPixel(x + d.X, y + d.Y, pen);
   };
-  for (int y = box.Top; y < box.Bottom; ++y) {
+  // Only the outline pixels whose stamp can reach the clip rectangle: a panel repaints its whole
+  // outline for every small rectangle of a tick otherwise.
+  int before = std::max(pen_.Width(), 1) / 2;
+  int reach = before + 1;
+  for (int y = std::max(box.Top, clip.Top - reach); y < std::min(box.Bottom, clip.Bottom + reach); ++y) {
     int l = 0;
     int r = 0;
     if (!shape.Row(y, l, r)) continue;
-    for (int x = l; x <= r; ++x) {
-      bool edge = x == l || x == r || !shape.Contains(x, y - 1) || !shape.Contains(x, y + 1);
+    // A pixel is on the outline when the row above or below does not reach it.
+    int upL = 0, upR = -1, downL = 0, downR = -1;
+    if (!shape.Row(y - 1, upL, upR)) upR = upL - 1;
+    if (!shape.Row(y + 1, downL, downR)) downR = downL - 1;
+    int innerL = std::max(upL, downL), innerR = std::min(upR, downR);
+    for (int x = std::max(l, clip.Left - reach); x <= std::min(r, clip.Right - 1 + reach); ++x) {
+      bool edge = x == l || x == r || x < innerL || x > innerR;
       if (edge) put(x, y);
     }
   }
-  int before = std::max(pen_.Width(), 1) / 2;
   Drawn(TRect{box.Left - before, box.Top - before, box.Right + before, box.Bottom + before}.Intersect(clip));
 }
 
