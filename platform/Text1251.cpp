@@ -93,6 +93,46 @@ int UnicodeToAnsiChar(char32_t c) {
   return it != table.end() && it->first == c ? it->second : -1;
 }
 
+namespace {
+
+// The letter in the asked case; any other character as it is.
+char32_t OtherCase(char32_t c, bool toUpper) {
+  if (toUpper) {
+    if (c >= U'a' && c <= U'z') return c - 0x20;
+    if (c >= 0x0430 && c <= 0x044F) return c - 0x20;
+    if (c >= 0x0450 && c <= 0x045F) return c - 0x50;
+    if (c == 0x0491) return 0x0490;
+  } else {
+    if (c >= U'A' && c <= U'Z') return c + 0x20;
+    if (c >= 0x0410 && c <= 0x042F) return c + 0x20;
+    if (c >= 0x0400 && c <= 0x040F) return c + 0x50;
+    if (c == 0x0490) return 0x0491;
+  }
+  return c;
+}
+
+char ChangeCase(char c, bool toUpper) {
+  int mapped = UnicodeToAnsiChar(OtherCase(AnsiCharToUnicode(static_cast<unsigned char>(c)), toUpper));
+  return mapped < 0 ? c : static_cast<char>(mapped);
+}
+
+}  // namespace
+
+char AnsiUpperChar(char c) { return ChangeCase(c, true); }
+char AnsiLowerChar(char c) { return ChangeCase(c, false); }
+
+AnsiString AnsiUpperCase(std::string_view text) {
+  AnsiString out(text);
+  for (char& c : out) c = AnsiUpperChar(c);
+  return out;
+}
+
+AnsiString AnsiLowerCase(std::string_view text) {
+  AnsiString out(text);
+  for (char& c : out) c = AnsiLowerChar(c);
+  return out;
+}
+
 AnsiString Utf8ToAnsi(std::string_view utf8) {
   AnsiString out;
   out.reserve(utf8.size());

@@ -15,3 +15,9 @@ std::string AnsiToUtf8(std::string_view ansi);
 char32_t AnsiCharToUnicode(unsigned char c);
 // -1 when 1251 has no such character.
 int UnicodeToAnsiChar(char32_t c);
+
+// Letter case in 1251: Latin and Cyrillic letters change, everything else stays.
+char AnsiUpperChar(char c);
+char AnsiLowerChar(char c);
+AnsiString AnsiUpperCase(std::string_view text);
+AnsiString AnsiLowerCase(std::string_view text);
