@@ -8,6 +8,8 @@ std::uint32_t ColorToRGB(TColor color) {
   switch (value & 0xFFu) {
     case 0x05: return 0xFFFFFF;  // window
     case 0x08: return 0x000000;  // window text
+    case 0x0D: return 0xFF9933;  // selected text background
+    case 0x0E: return 0xFFFFFF;  // selected text
     case 0x0F: return 0xF0F0F0;  // button face
     case 0x10: return 0xA0A0A0;  // button shadow
     case 0x14: return 0xFFFFFF;  // button highlight
