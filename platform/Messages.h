@@ -109,6 +109,7 @@ constexpr unsigned CN_CHAR = CN_BASE + WM_CHAR;
 // Edit window messages and notifications.
 constexpr unsigned EM_GETSEL = 0x00B0;
 constexpr unsigned EM_SETSEL = 0x00B1;
+constexpr unsigned EM_SETRECT = 0x00B3;  // LParam: the TRect* to lay the text out in
 constexpr unsigned EM_SCROLLCARET = 0x00B7;
 constexpr unsigned EM_GETMODIFY = 0x00B8;
 constexpr unsigned EM_SETMODIFY = 0x00B9;
