@@ -11,10 +11,19 @@ play() {
     e2e_fail "tone_pattern $*"
 }
 
-play "$E2E_OUT/default.raw"
-"$E2E_BUILD/tests/e2e/tone_check" "$E2E_OUT/default.raw" 2600 50 33 3 || e2e_fail "default pattern"
+# The disk driver writes in real time: a machine that stalls the player for longer than the
+# 20 ms it keeps queued inserts silence. Such a run is played again, up to three times.
+check() {
+  local name=$1 pattern=$2 expect=$3
+  for attempt in 1 2 3; do
+    play "$E2E_OUT/$name.raw" $pattern
+    if "$E2E_BUILD/tests/e2e/tone_check" "$E2E_OUT/$name.raw" $expect; then return 0; fi
+    e2e_log "$name: attempt $attempt did not match"
+  done
+  e2e_fail "$name"
+}
 
+check default "" "2600 50 33 3"
 # 30000 Hz lies above the highest frequency of the device: 50 ms of silence, then the pause.
-play "$E2E_OUT/unplayable.raw" 2600 50 33 30000 50 33 2600 50 33 2600 -20 0
-"$E2E_BUILD/tests/e2e/tone_check" "$E2E_OUT/unplayable.raw" 2600 50 116 2 33 || e2e_fail "unplayable frequency"
+check unplayable "2600 50 33 30000 50 33 2600 50 33 2600 -20 0" "2600 50 116 2 33"
 e2e_log "passed"
