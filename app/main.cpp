@@ -1,8 +1,10 @@
 // Zorvik's program body.
 #include <cstdio>
+#include <exception>
 #include <memory>
 
-#include "platform/Backend.h"
+#include "app/Unit1.h"
+#include "platform/Application.h"
 #include "platform/Exception.h"
 #include "platform/backend/sdl/SdlBackend.h"
 
@@ -15,6 +17,21 @@ int main() {
     return 1;
   }
   SetCurrentBackend(backend.get());
-  std::fputs("zorvik: the main window is not built yet\n", stderr);
-  return 1;
+  int status = 0;
+  {
+    TApplication application;
+    try {
+      Application->Initialize();
+      Application->SetTitle("Zorvik");
+      Application->CreateForm<TMainForm>(MainForm);
+      Application->Run();
+    } catch (const std::exception& e) {
+      // The window could not be built: say why, in the same box as any other error.
+      Application->ShowException(e);
+      status = 1;
+    }
+  }
+  MainForm = nullptr;
+  SetCurrentBackend(nullptr);
+  return status;
 }

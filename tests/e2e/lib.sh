@@ -157,3 +157,36 @@ e2e_drag() {
   sleep 0.3
   xdotool mouseup "$1"
 }
+
+# Starts the built zorvik in the working directory $1 (made when missing), its output appended
+# to $E2E_OUT/zorvik.log; sets ZORVIK_PID.
+e2e_start_zorvik() {
+  mkdir -p "$1"
+  e2e_spawn bash -c 'cd "$1" && exec "$2" >>"$3" 2>&1' _ "$1" "$E2E_BUILD/zorvik" "$E2E_OUT/zorvik.log"
+  ZORVIK_PID=$E2E_LAST_PID
+}
+
+# Waits up to $2 tenths of a second (default 50) for the process $1 to end; fails if it does not.
+e2e_wait_exit() {
+  e2e_wait_for "${2:-50}" bash -c "! kill -0 $1" || e2e_fail "process $1 did not end"
+}
+
+# Whether a viewable window's name matches $1 exactly (UTF-8 names included).
+e2e_window_shown() {
+  local id
+  for id in $(xwininfo -root -tree 2>/dev/null | sed -nE "s/^ *(0x[0-9a-f]+) \"($1)\".*/\1/p"); do
+    xwininfo -id "$id" 2>/dev/null | grep -q "Map State: IsViewable" && return 0
+  done
+  return 1
+}
+
+# Prints how many pixels of the area ($2, $3, width $4, height $5) of a PNG have colour $6 (RRGGBB).
+e2e_count_pixels() {
+  convert "$1" -crop "$4x$5+$2+$3" +repage -format %c histogram:info:- |
+    awk -v want="${6^^}" 'toupper($0) ~ "#" want { n += $1 } END { print n + 0 }'
+}
+
+# Whether a text file (CR LF or LF line ends) has a line that is exactly $2.
+e2e_has_line() {
+  tr -d '\r' <"$1" | grep -qxF -- "$2"
+}
