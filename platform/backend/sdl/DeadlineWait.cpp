@@ -43,10 +43,10 @@ void DeadlineWait::Wait(int fd, std::int64_t deadlineMs) {
 #ifdef __linux__
   if (timerFd_ >= 0) {
     std::int64_t at = originNs_ + deadlineMs * kNsPerMs;
-    itimerspec spec{};
-    spec.it_value.tv_sec = static_cast<time_t>(at / 1'000'000'000);
-    spec.it_value.tv_nsec = static_cast<long>(at % 1'000'000'000);
-    if (timerfd_settime(timerFd_, TFD_TIMER_ABSTIME, &spec, nullptr) == 0) {
+    itimerspec when{};
+    when.it_value.tv_sec = static_cast<time_t>(at / 1'000'000'000);
+    when.it_value.tv_nsec = static_cast<long>(at % 1'000'000'000);
+    if (timerfd_settime(timerFd_, TFD_TIMER_ABSTIME, &when, nullptr) == 0) {
       poll(p, 2, -1);
       std::uint64_t expirations = 0;
       if (p[1].revents & POLLIN) (void)!read(timerFd_, &expirations, sizeof expirations);
