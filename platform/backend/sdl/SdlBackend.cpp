@@ -242,6 +242,7 @@ bool SdlBackend::WaitEvent(InputEvent& event, std::int64_t deadline) {
     if (following_) timeout = timeout < 0 ? kFollowPollMs : std::min(timeout, kFollowPollMs);
     if (xfd_ < 0 && !windows_.empty()) xfd_ = X11Connection::Descriptor(windows_.front()->Handle());
     if (xfd_ >= 0) {
+      Flush();
       std::int64_t until = deadline;
       if (following_) until = until < 0 ? now + kFollowPollMs : std::min(until, now + kFollowPollMs);
       clock_.Wait(xfd_, until);
@@ -422,6 +423,7 @@ int SdlBackend::MessageBox(const AnsiString& text, const AnsiString& caption, un
   data.buttons = &ok;
   int pressed = IDOK;
   Utf8CharacterType utf8;
+  Flush();
   SDL_ShowMessageBox(&data, &pressed);
   return IDOK;
 }
@@ -436,10 +438,19 @@ AnsiString SdlBackend::ClipboardText() {
 
 void SdlBackend::SetClipboardText(const AnsiString& text) { SDL_SetClipboardText(AnsiToUtf8(text).c_str()); }
 
-void SdlBackend::Beep(int frequency, int durationMs) { audio_->Play(frequency, durationMs); }
+void SdlBackend::Beep(int frequency, int durationMs) {
+  Flush();
+  audio_->Play(frequency, durationMs);
+}
 
 void SdlBackend::Sleep(int ms) {
+  Flush();
   audio_->Pause(ms);
+}
+
+// Presented pixels wait in the X11 connection's buffer until the thread is about to block.
+void SdlBackend::Flush() {
+  if (!windows_.empty()) X11Connection::Flush(windows_.front()->Handle());
 }
 
 void SdlBackend::Idle() { audio_->Close(); }

@@ -41,6 +41,7 @@ class SdlBackend : public Backend {
  private:
   void Translate(const SDL_Event& e);
   void FollowMove();
+  void Flush();
   SdlWindow* FindWindow(std::uint32_t id) const;
   SdlWindow* MainWindow() const;
 

@@ -8,4 +8,6 @@ class X11Connection {
   // The file descriptor of the connection that a window belongs to; -1 when SDL does not run on
   // X11.
   static int Descriptor(SDL_Window* window);
+  // Sends the requests that wait in the connection's buffer.
+  static void Flush(SDL_Window* window);
 };

@@ -27,7 +27,6 @@ class XlibPresent : public X11Present {
               static_cast<unsigned>(r.Height()));
     image->data = nullptr;
     XDestroyImage(image);
-    XFlush(display_);
   }
 
  private:

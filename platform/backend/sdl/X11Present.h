@@ -1,5 +1,6 @@
-// Presentation straight to an X11 window: XPutImage and a flush. SDL's window surface waits for
-// the server's answer after every update, which costs a second wake-up on each tick.
+// Presentation straight to an X11 window with XPutImage; the backend flushes the connection
+// before the thread blocks, so that the rectangles of one paint cycle leave together. SDL's window surface waits
+// for the server's answer after every update, which costs a second wake-up on each tick.
 #pragma once
 
 #include <memory>
@@ -15,7 +16,7 @@ class X11Present {
   // nullptr unless the window is on X11 with a 24-bit visual that takes the
   // surface's pixels as they are.
   static std::unique_ptr<X11Present> For(SDL_Window* window);
-  // Sends a rectangle of the surface (already clipped to it and to the window) to the same place
-  // of the window.
+  // Queues a rectangle of the surface (already clipped to it and to the window) for the same
+  // place of the window.
   virtual void Put(const TSurface& surface, const TRect& rect) = 0;
 };
