@@ -35,6 +35,12 @@ TEditWindow::TEditWindow(TWinControl& control, const TCreateParams& params) : TW
   blink_->SetEnabled(false);
   blink_->SetInterval(TextEntry::CaretBlinkMs);
   blink_->OnTimer = [this](TObject*) {
+    // Out of sight (a parent clips the box away, or hides it) the caret rests, and the loop with
+    // it; the next paint of the box starts it again.
+    if (Control().VisibleRect().IsEmpty()) {
+      blink_->SetEnabled(false);
+      return;
+    }
     entry_.BlinkCaret();
     Control().Invalidate();
   };
@@ -56,6 +62,7 @@ void TEditWindow::SetFocused(bool focused) {
 }
 
 void TEditWindow::Paint() {
+  if (entry_.Focused() && !blink_->Enabled()) blink_->SetEnabled(true);
   TRect area = TextArea();
   if (!(entry_.Area() == area)) entry_.SetArea(area);
   TCanvas canvas;
