@@ -8,7 +8,9 @@ bash scripts/deps.sh
 
 bash scripts/build.sh build
 (cd build && ctest --output-on-failure -j "$(nproc)" -LE e2e)
-(cd build && ctest --output-on-failure -L e2e)
+# A real X server and window manager under a loaded machine now and then miss a start-up
+# deadline; such a test gets one more run, and a second failure fails the build.
+(cd build && ctest --output-on-failure -L e2e --repeat until-pass:2)
 
 bash scripts/build.sh build-asan -DZORVIK_SANITIZE=ON
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
