@@ -223,8 +223,8 @@ void TControl::BindCanvas(TCanvas& canvas) const {
     canvas.Bind(&nowhere, {0, 0}, {});
     return;
   }
-  TRect clip = VisibleRect();
-  if (paintClip_) clip = clip.Intersect(*paintClip_);
+  // The paint cycle's clip lies within the visible part already.
+  TRect clip = paintClip_ ? *paintClip_ : VisibleRect();
   TPoint origin = FormOrigin();
   canvas.OnDrawn = [form](const TRect& r) { form->Drawn(r); };
   canvas.Bind(&form->Surface(), origin, clip);

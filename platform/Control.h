@@ -156,7 +156,8 @@ class TControl : public TComponent {
   bool MouseCapture() const;
   void SetMouseCapture(bool value);
 
-  // The paint cycle's clip (form coordinates) while this control is being painted.
+  // The paint cycle's clip (form coordinates, within VisibleRect) while this control is being
+  // painted.
   const std::optional<TRect>& PaintClip() const { return paintClip_; }
   void SetPaintClip(std::optional<TRect> clip) { paintClip_ = clip; }
 

@@ -226,21 +226,33 @@ void TWinControl::SelectFirst() {
   if (TWinControl* first = FindNextControl(nullptr, true, true, false)) first->SetFocus();
 }
 
-void TWinControl::PaintRegion(const TRect& formClip) {
-  TRect area = VisibleRect().Intersect(formClip);
+void TWinControl::PaintRegion(const TRect& formClip) { PaintArea(VisibleRect().Intersect(formClip), FormOrigin()); }
+
+// A child's visible part within the clip is its rectangle on the form cut by its parent's part:
+// handed down, it saves every control of the tree a walk up to the form for each rectangle.
+void TWinControl::PaintArea(const TRect& area, TPoint origin) {
   if (area.IsEmpty()) return;
   {
     PaintClipScope scope(*this, area);
     if (!(ControlStyle() & csOpaque)) Perform(WM_ERASEBKGND);
     Perform(WM_PAINT);
   }
+  auto placed = [&](const TControl& child) {
+    return TRect{origin.X + child.Left(), origin.Y + child.Top(), origin.X + child.Left() + child.Width(),
+                 origin.Y + child.Top() + child.Height()};
+  };
   for (TControl* child : std::vector<TControl*>(graphicControls_)) {
-    TRect childArea = child->VisibleRect().Intersect(area);
+    if (!child->Visible()) continue;
+    TRect childArea = placed(*child).Intersect(area);
     if (childArea.IsEmpty()) continue;
     PaintClipScope scope(*child, childArea);
     child->Perform(WM_PAINT);
   }
-  for (TWinControl* child : std::vector<TWinControl*>(winControls_)) child->PaintRegion(area);
+  for (TWinControl* child : std::vector<TWinControl*>(winControls_)) {
+    if (!child->Visible()) continue;
+    TRect r = placed(*child);
+    child->PaintArea(r.Intersect(area), {r.Left, r.Top});
+  }
 }
 
 void TWinControl::WndProc(TMessage& Message) {

@@ -94,6 +94,9 @@ class TWinControl : public TControl {
   virtual bool IsTopLevel() const { return false; }
 
  private:
+  // PaintRegion for the visible part `area` of this control, whose top left lies at `origin`
+  // (both form coordinates).
+  void PaintArea(const TRect& area, TPoint origin);
   friend class TControl;
   void InsertControl(TControl* AControl);
   void RemoveControl(TControl* AControl);
