@@ -1,10 +1,16 @@
 #include "platform/backend/freetype/FreeTypeTextEngine.h"
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include FT_FREETYPE_H
 #include FT_SYNTHESIS_H
 #include FT_TRUETYPE_TABLES_H
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -99,11 +105,53 @@ struct Glyph {
   std::vector<std::uint8_t> Coverage;  // 0..255, Width * Rows
 };
 
+// FreeType maps a font file whole, and the kernel maps the neighbours of every page it reads:
+// most of two 400 KB files stayed resident for a few dozen glyphs. Read through this stream, only
+// the tables that FreeType keeps and the glyphs it loads take memory.
+class FileStream {
+ public:
+  explicit FileStream(const std::string& path) {
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || fstat(fd, &st) != 0) {
+      if (fd >= 0) close(fd);
+      throw Exception("Cannot open the font file " + path);
+    }
+    rec_.descriptor.value = fd;
+    rec_.size = static_cast<unsigned long>(st.st_size);
+    rec_.read = Read;
+    rec_.close = Close;
+  }
+  ~FileStream() { Close(&rec_); }
+  FileStream(const FileStream&) = delete;
+  FileStream& operator=(const FileStream&) = delete;
+
+  // FreeType closes the stream when the face that it was opened with is done.
+  FT_Stream Stream() { return &rec_; }
+
+ private:
+  // A count of 0 asks only whether the offset lies within the file.
+  static unsigned long Read(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+    if (count == 0) return offset > stream->size ? 1 : 0;
+    ssize_t got = pread(static_cast<int>(stream->descriptor.value), buffer, count, static_cast<off_t>(offset));
+    return got < 0 ? 0 : static_cast<unsigned long>(got);
+  }
+  static void Close(FT_Stream stream) {
+    if (stream->descriptor.value >= 0) close(static_cast<int>(stream->descriptor.value));
+    stream->descriptor.value = -1;
+  }
+
+  FT_StreamRec rec_{};
+};
+
 class FreeTypeFace : public FontFace {
  public:
   FreeTypeFace(std::shared_ptr<Library> library, const FaceFile& file, int height, bool bitmapSizes)
-      : library_(std::move(library)), file_(file) {
-    if (FT_New_Face(library_->handle, file.Path.c_str(), file.Index, &face_) != 0)
+      : library_(std::move(library)), file_(file), stream_(file.Path) {
+    FT_Open_Args args{};
+    args.flags = FT_OPEN_STREAM;
+    args.stream = stream_.Stream();
+    if (FT_Open_Face(library_->handle, &args, file.Index, &face_) != 0)
       throw Exception("Cannot open the font file " + file.Path);
     ReadDesignMetrics();
     int em = EmPixelsFor(height);
@@ -229,6 +277,7 @@ class FreeTypeFace : public FontFace {
 
   std::shared_ptr<Library> library_;
   FaceFile file_;
+  FileStream stream_;
   FT_Face face_ = nullptr;
   long units_ = 2048;
   long ascender_ = 0;
@@ -247,8 +296,10 @@ class FreeTypeFace : public FontFace {
 
 struct FreeTypeTextEngine::Impl {
   std::shared_ptr<Library> Lib = std::make_shared<Library>();
+  bool FontconfigLoaded = false;
   std::map<std::tuple<std::string, bool, bool>, FaceFile> Files;
   std::map<std::tuple<std::string, int, int, int>, std::shared_ptr<const FontFace>> Faces;
+  std::map<std::tuple<AnsiString, int, int>, std::shared_ptr<const FontFace>> ByFont;  // name, height, styles
 
   const FaceFile& Resolve(const AnsiString& name, bool bold, bool italic) {
     auto key = std::make_tuple(Lower(name), bold, italic);
@@ -260,6 +311,8 @@ struct FreeTypeTextEngine::Impl {
     if (!mapped && !name.empty()) families.push_back(AnsiToUtf8(name));
     families.push_back(kDefaultFamily);
     families.push_back(kFallbackFamily);
+    if (!FontconfigLoaded && !FcInit()) throw Exception("fontconfig cannot be initialised");
+    FontconfigLoaded = true;
     FaceFile file;
     bool found = false;
     for (const std::string& family : families)
@@ -271,6 +324,16 @@ struct FreeTypeTextEngine::Impl {
 
 FreeTypeTextEngine::FreeTypeTextEngine() : impl_(std::make_unique<Impl>()) {
   if (!FcInit()) throw Exception("fontconfig cannot be initialised");
+  impl_->FontconfigLoaded = true;
+}
+
+void FreeTypeTextEngine::Idle() {
+  if (!impl_->FontconfigLoaded) return;
+  impl_->FontconfigLoaded = false;
+  FcFini();
+#ifdef __GLIBC__
+  malloc_trim(0);  // what fontconfig freed lies between live blocks; give its pages back
+#endif
 }
 
 FreeTypeTextEngine::~FreeTypeTextEngine() = default;
@@ -280,6 +343,15 @@ std::string FreeTypeTextEngine::FontFile(const AnsiString& name, TFontStyles sty
 }
 
 std::shared_ptr<const FontFace> FreeTypeTextEngine::Face(const TFont& font) {
+  // Every piece of text drawn asks for its face: the font as given finds it at once.
+  int styles = (font.Style() & fsBold ? 1 : 0) | (font.Style() & fsItalic ? 2 : 0);
+  auto asked = std::make_tuple(font.Name(), font.Height(), styles);
+  auto known = impl_->ByFont.find(asked);
+  if (known != impl_->ByFont.end()) return known->second;
+  return impl_->ByFont.emplace(asked, FindFace(font)).first->second;
+}
+
+std::shared_ptr<const FontFace> FreeTypeTextEngine::FindFace(const TFont& font) {
   if (SymbolFace::Serves(font.Name())) {
     auto key = std::make_tuple(std::string(), 0, font.Height(), 0);
     auto it = impl_->Faces.find(key);

@@ -21,7 +21,14 @@ class FreeTypeTextEngine : public TextEngine {
   // names and the fallbacks.
   std::string FontFile(const AnsiString& name, TFontStyles style);
 
+  // Gives back fontconfig's configuration, which only the search for a face of a new name or
+  // style needs (about half a megabyte); such a search loads it again. For a program that goes
+  // idle with its faces found.
+  void Idle();
+
  private:
+  std::shared_ptr<const FontFace> FindFace(const TFont& font);
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <langinfo.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <climits>
@@ -154,6 +157,11 @@ class Utf8CharacterType {
 }  // namespace
 
 SdlBackend::SdlBackend() : audio_(std::make_unique<SdlAudio>()) {
+#ifdef __GLIBC__
+  // One malloc arena: the thread below would leave one of its own behind, a quarter of a
+  // megabyte still resident after the text engine has given fontconfig's memory back.
+  mallopt(M_ARENA_MAX, 1);
+#endif
   // fontconfig reads its configuration while SDL connects to the display: both take about as
   // long, and neither touches the other.
   auto engine = std::async(std::launch::async, [] { return std::make_unique<FreeTypeTextEngine>(); });
@@ -453,4 +461,7 @@ void SdlBackend::Flush() {
   if (!windows_.empty()) X11Connection::Flush(windows_.front()->Handle());
 }
 
-void SdlBackend::Idle() { audio_->Close(); }
+void SdlBackend::Idle() {
+  audio_->Close();
+  textEngine_->Idle();
+}

@@ -12,7 +12,7 @@
 union SDL_Event;
 class SdlAudio;
 class SdlWindow;
-class TextEngine;
+class FreeTypeTextEngine;
 
 class SdlBackend : public Backend {
  public:
@@ -46,7 +46,7 @@ class SdlBackend : public Backend {
   SdlWindow* MainWindow() const;
 
   DeadlineWait clock_;
-  std::unique_ptr<TextEngine> textEngine_;
+  std::unique_ptr<FreeTypeTextEngine> textEngine_;
   std::unique_ptr<SdlAudio> audio_;
   std::vector<SdlWindow*> windows_;
   std::deque<InputEvent> pending_;
