@@ -175,6 +175,10 @@ void TApplication::DispatchEvent(const InputEvent& event) {
     case EventKind::PointerLeave:
       pointerInside_ = false;
       return;
+    case EventKind::Activate:
+    case EventKind::Deactivate:
+      if (form) form->Perform(WM_ACTIVATE, event.Kind == EventKind::Activate ? WA_ACTIVE : WA_INACTIVE);
+      return;
     case EventKind::WindowMoved:
       if (form) form->WindowMoved({event.X, event.Y});
       return;

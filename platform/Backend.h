@@ -38,6 +38,8 @@ enum class EventKind {
   KeyUp,
   Char,          // typed text, already in 1251
   PointerLeave,  // the pointer left every window of the program
+  Activate,      // the window system gave the window the keyboard
+  Deactivate,    // the window system took the keyboard away from the window
   WindowMoved,   // X, Y: the window's new screen position
   Expose,        // the window system lost the window's pixels: present everything again
   CloseRequest,

@@ -275,6 +275,11 @@ void TForm::WndProc(TMessage& Message) {
     case WM_MOVE:
       if (window_ && !movedByWindow_) window_->SetBounds(ScreenBounds());
       return;
+    case WM_ACTIVATE:
+      // The focused control keeps its place but not the keyboard while the window is inactive.
+      active_ = Message.WParam != WA_INACTIVE;
+      if (activeControl_) activeControl_->Perform(active_ ? WM_SETFOCUS : WM_KILLFOCUS);
+      return;
     case WM_PAINT:
       PreparedCanvas();
       Paint();

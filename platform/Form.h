@@ -81,6 +81,9 @@ class TForm : public TWinControl {
   }
   void PresentAll();
   bool HasPendingPaint() const { return !dirty_.empty(); }
+  // Whether the window system has given the window the keyboard (WM_ACTIVATE); true until it
+  // says otherwise.
+  bool Active() const { return active_; }
   // The window system moved the window.
   void WindowMoved(TPoint screenPosition);
 
@@ -116,6 +119,7 @@ class TForm : public TWinControl {
   bool autoSize_ = false;
   bool placed_ = false;
   bool movedByWindow_ = false;
+  bool active_ = true;
   TWinControl* activeControl_ = nullptr;
   TCanvas canvas_;
   TSurface surface_;

@@ -30,7 +30,8 @@ constexpr unsigned HiWord(std::intptr_t v) { return (static_cast<unsigned>(v) >>
 constexpr unsigned WM_CREATE = 0x0001;
 constexpr unsigned WM_DESTROY = 0x0002;
 constexpr unsigned WM_MOVE = 0x0003;
-constexpr unsigned WM_SIZE = 0x0005;          // LParam: new width and height (PointToLParam)
+constexpr unsigned WM_SIZE = 0x0005;
+constexpr unsigned WM_ACTIVATE = 0x0006;      // WParam: WA_ACTIVE or WA_INACTIVE          // LParam: new width and height (PointToLParam)
 constexpr unsigned WM_SETFOCUS = 0x0007;
 constexpr unsigned WM_KILLFOCUS = 0x0008;
 constexpr unsigned WM_ENABLE = 0x000A;
@@ -60,6 +61,10 @@ constexpr unsigned WM_MBUTTONDOWN = 0x0207;
 constexpr unsigned WM_MBUTTONUP = 0x0208;
 constexpr unsigned WM_MBUTTONDBLCLK = 0x0209;
 constexpr unsigned WM_CAPTURECHANGED = 0x0215;
+
+// WM_ACTIVATE values.
+constexpr unsigned WA_INACTIVE = 0;
+constexpr unsigned WA_ACTIVE = 1;
 
 // WM_SYSCOMMAND values; the low four bits carry a hit-test code.
 constexpr unsigned SC_SIZE = 0xF000;

@@ -102,6 +102,10 @@ class Probe {
       case EventKind::PointerLeave:
         std::printf("leave\n");
         break;
+      case EventKind::Activate:
+      case EventKind::Deactivate:
+        std::printf("%s\n", e.Kind == EventKind::Activate ? "activate" : "deactivate");
+        break;
       case EventKind::WindowMoved:
         std::printf("moved %d %d\n", e.X, e.Y);
         break;

@@ -152,6 +152,13 @@ void HeadlessBackend::PointerLeave() {
   Post(e);
 }
 
+void HeadlessBackend::Activate(NativeWindow* window, bool active) {
+  InputEvent e;
+  e.Kind = active ? EventKind::Activate : EventKind::Deactivate;
+  e.Window = window;
+  Post(e);
+}
+
 void HeadlessBackend::MoveWindow(NativeWindow* window, int x, int y) {
   InputEvent e;
   e.Kind = EventKind::WindowMoved;

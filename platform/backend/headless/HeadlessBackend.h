@@ -84,6 +84,8 @@ class HeadlessBackend : public Backend {
   // Typed text (1251), as one Char event.
   void Type(NativeWindow* window, const AnsiString& text, TShiftState shift = 0);
   void PointerLeave();
+  // The window system gives the window the keyboard or takes it away.
+  void Activate(NativeWindow* window, bool active);
   // The window system moved the window to a screen position.
   void MoveWindow(NativeWindow* window, int x, int y);
   void RequestClose(NativeWindow* window);

@@ -290,6 +290,12 @@ void SdlBackend::Translate(const SDL_Event& e) {
         case SDL_WINDOWEVENT_LEAVE:
           out.Kind = EventKind::PointerLeave;
           break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          out.Kind = EventKind::Activate;
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          out.Kind = EventKind::Deactivate;
+          break;
         default:
           return;
       }
