@@ -1,12 +1,11 @@
 #include "platform/EditWindow.h"
 
 #include "platform/Canvas.h"
+#include "platform/Form.h"
 #include "platform/WinControl.h"
 
 namespace {
 
-// The sunken client edge that WS_EX_CLIENTEDGE puts around the text area.
-constexpr int kClientEdge = 2;
 
 TextEntryCase CaseOf(std::uint32_t style) {
   if (style & ES_UPPERCASE) return TextEntryCase::Upper;
@@ -17,57 +16,98 @@ TextEntryCase CaseOf(std::uint32_t style) {
 }  // namespace
 
 TEditWindow::TEditWindow(TWinControl& control, const TCreateParams& params) : TWindowHandle(control, params) {
+  blink_ = std::make_unique<TTimer>(nullptr);
+  blink_->SetEnabled(false);
+  blink_->SetInterval(TextEntry::CaretBlinkMs);
+  blink_->OnTimer = [this](TObject*) { Blink(); };
   entry_.SetCharCase(CaseOf(params.Style));
   entry_.SetReadOnly(params.Style & ES_READONLY);
   if (params.Style & ES_PASSWORD) entry_.SetPasswordChar('*');
   entry_.SetFont(control.Font());
   entry_.SetText(params.Caption);
+  entry_.SetArea(TextArea());
   entry_.OnChange = [this] { NotifyParent(EN_CHANGE); };
-  entry_.OnInvalidate = [this](const TRect&) { Control().Invalidate(); };
+  entry_.OnInvalidate = [this](const TRect& r) { Invalidate(r); };
+  // Every caret move shows the caret at once and starts its blink period afresh.
   entry_.OnCaretMoved = [this] {
-    // Every caret move shows the caret at once and starts its blink period afresh.
-    if (blink_->Enabled()) {
-      blink_->SetEnabled(false);
-      blink_->SetEnabled(true);
-    }
+    if (entry_.Focused()) RestartBlink();
   };
-  blink_ = std::make_unique<TTimer>(nullptr);
-  blink_->SetEnabled(false);
-  blink_->SetInterval(TextEntry::CaretBlinkMs);
-  blink_->OnTimer = [this](TObject*) {
-    // Out of sight (a parent clips the box away, or hides it) the caret rests, and the loop with
-    // it; the next paint of the box starts it again.
-    if (Control().VisibleRect().IsEmpty()) {
-      blink_->SetEnabled(false);
-      return;
-    }
-    entry_.BlinkCaret();
-    Control().Invalidate();
-  };
+  // A window made again for a control that has the focus (a rebuild) has it from the start.
+  if (control.Focused()) SetFocused(true);
 }
 
 TEditWindow::~TEditWindow() = default;
 
 TRect TEditWindow::TextArea() const {
   if (formatRectSet_) return formatRect_;
+  // Inside the sunken client edge (2 pixels) or the plain border (1 pixel).
+  int edge = (ExStyle() & WS_EX_CLIENTEDGE) ? 2 : (Style() & WS_BORDER) ? 1 : 0;
   TRect client = Control().ClientRect();
-  return {client.Left + kClientEdge, client.Top + kClientEdge, client.Right - kClientEdge,
-          client.Bottom - kClientEdge};
+  return {client.Left + edge, client.Top + edge, client.Right - edge, client.Bottom - edge};
 }
 
 void TEditWindow::SetFocused(bool focused) {
   entry_.SetFocused(focused);
-  blink_->SetEnabled(focused);
-  Control().Invalidate();
+  if (focused)
+    RestartBlink();
+  else
+    blink_->SetEnabled(false);
 }
 
 void TEditWindow::Paint() {
-  if (entry_.Focused() && !blink_->Enabled()) blink_->SetEnabled(true);
   TRect area = TextArea();
   if (!(entry_.Area() == area)) entry_.SetArea(area);
   TCanvas canvas;
   Control().BindCanvas(canvas);
   entry_.Paint(canvas, Control().Color(), Control().Font().Color());
+  // The blink stops while the caret is out of sight; painting is how it comes back into view.
+  if (entry_.Focused() && !Blinking()) RestartBlink();
+}
+
+void TEditWindow::Invalidate(const TRect& rect) {
+  TForm* form = Control().ParentForm();
+  if (!form) return;
+  TPoint origin = Control().FormOrigin();
+  TRect r = rect.Offset(origin.X, origin.Y).Intersect(Control().VisibleRect());
+  if (!r.IsEmpty()) form->InvalidateRect(r);
+}
+
+bool TEditWindow::CaretOnScreen() const {
+  TForm* form = Control().ParentForm();
+  if (!form || !form->Window() || !form->Visible()) return false;
+  TPoint origin = Control().FormOrigin();
+  return !entry_.CaretRect().Offset(origin.X, origin.Y).Intersect(Control().VisibleRect()).IsEmpty();
+}
+
+void TEditWindow::RestartBlink() {
+  blink_->SetEnabled(false);
+  blink_->SetEnabled(true);
+}
+
+void TEditWindow::Blink() {
+  // A caret that nobody can see wakes nobody up: the timer waits for the next paint.
+  if (!CaretOnScreen()) {
+    blink_->SetEnabled(false);
+    return;
+  }
+  entry_.BlinkCaret();
+}
+
+void TEditWindow::ButtonDown(const TMessage& message, bool doubleClick) {
+  // A press takes the focus, as a native edit does, before it places the caret.
+  TWinControl& control = Control();
+  if (!control.Focused() && control.CanFocus()) {
+    std::weak_ptr<const bool> alive = alive_;
+    control.SetFocus();
+    if (alive.expired()) return;
+  }
+  auto shift = static_cast<TShiftState>(message.WParam);
+  entry_.MouseDown(LParamX(message.LParam), shift, doubleClick || (shift & ssDouble));
+  // Dragging selects beyond the window's edges too.
+  if (!control.MouseCapture()) {
+    control.SetMouseCapture(true);
+    capturing_ = true;
+  }
 }
 
 void TEditWindow::WindowProc(TMessage& message) {
@@ -85,7 +125,6 @@ void TEditWindow::WindowProc(TMessage& message) {
       return;
     case WM_SETFONT:
       entry_.SetFont(*reinterpret_cast<const TFont*>(message.WParam));
-      if (message.LParam) Control().Invalidate();
       return;
     case WM_PAINT:
       Paint();
@@ -103,17 +142,25 @@ void TEditWindow::WindowProc(TMessage& message) {
       entry_.TypeChar(static_cast<char>(message.WParam));
       return;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-      auto shift = static_cast<TShiftState>(message.WParam);
-      bool twice = message.Msg == WM_LBUTTONDBLCLK || (shift & ssDouble);
-      entry_.MouseDown(LParamX(message.LParam), shift, twice);
+    case WM_LBUTTONDBLCLK:
+      ButtonDown(message, message.Msg == WM_LBUTTONDBLCLK);
       return;
-    }
     case WM_MOUSEMOVE:
+      // A release that went elsewhere ends the selecting too.
+      if (!(static_cast<TShiftState>(message.WParam) & ssLeft)) entry_.MouseUp();
       if (entry_.Selecting()) entry_.MouseMove(LParamX(message.LParam));
+      return;
+    case WM_SIZE:
+      // A new size lays the text out in the client area again, until the next EM_SETRECT.
+      formatRectSet_ = false;
+      entry_.SetArea(TextArea());
       return;
     case WM_LBUTTONUP:
       entry_.MouseUp();
+      if (capturing_) {
+        capturing_ = false;
+        if (Control().MouseCapture()) Control().SetMouseCapture(false);
+      }
       return;
     case WM_GETDLGCODE:
       message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;
@@ -127,6 +174,7 @@ void TEditWindow::WindowProc(TMessage& message) {
     case EM_SETRECT:
       formatRect_ = *reinterpret_cast<const TRect*>(message.LParam);
       formatRectSet_ = true;
+      if (!(entry_.Area() == formatRect_)) entry_.SetArea(formatRect_);
       return;
     case EM_SCROLLCARET:
       entry_.ScrollCaret();
@@ -142,7 +190,6 @@ void TEditWindow::WindowProc(TMessage& message) {
       return;
     case EM_SETPASSWORDCHAR:
       entry_.SetPasswordChar(static_cast<char>(message.WParam));
-      Control().Invalidate();
       return;
     case EM_SETREADONLY:
       entry_.SetReadOnly(message.WParam != 0);

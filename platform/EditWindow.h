@@ -16,16 +16,26 @@ class TEditWindow : public TWindowHandle {
 
   void WindowProc(TMessage& message) override;
   const TextEntry& Entry() const { return entry_; }
+  // Whether a timer runs for the caret's blink: only while the window has the focus and its
+  // caret can be seen.
+  bool Blinking() const { return blink_->Enabled(); }
 
  private:
   TRect TextArea() const;
   void Paint();
   void SetFocused(bool focused);
+  void ButtonDown(const TMessage& message, bool doubleClick);
+  void Invalidate(const TRect& rect);
+  bool CaretOnScreen() const;
+  void RestartBlink();
+  void Blink();
 
   TextEntry entry_;
   TRect formatRect_;
   bool formatRectSet_ = false;
   std::unique_ptr<TTimer> blink_;
+  bool capturing_ = false;
+  std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
 // Makes "EDIT" known to CreateWindowOfClass; calling it again does nothing.
