@@ -85,7 +85,11 @@ void TXPEdit::SetPasswordChar(char value) {
   passwordChar_ = value;
   if (!HandleAllocated()) return;
   Perform(EM_SETPASSWORDCHAR, static_cast<unsigned char>(value), 0);
-  SetText(Text());
+  // The text goes to the window once more, even though it is the same.
+  const AnsiString text = Text();
+  auto alive = AliveToken();
+  Perform(WM_SETTEXT, 0, reinterpret_cast<std::intptr_t>(&text));
+  if (!alive.expired()) Perform(CM_TEXTCHANGED);
 }
 
 void TXPEdit::SetReadOnly(bool value) {
@@ -148,7 +152,8 @@ void TXPEdit::SetSelStart(int position) {
 
 void TXPEdit::Clear() {
   HandleNeeded();
-  SetText("");
+  const AnsiString empty;
+  Perform(WM_SETTEXT, 0, reinterpret_cast<std::intptr_t>(&empty));
 }
 
 void TXPEdit::SelectAll() {

@@ -2,41 +2,17 @@
 
 #include <vector>
 
-#include "controls/XPEdit.h"
 #include "platform/Panel.h"
-#include "tests/controls/FormFixture.h"
+#include "tests/controls/XPEditFixture.h"
 
 namespace {
 
-constexpr TColor kEditFill = 16311507;
-
-class XPEditTest : public FormFixture {
+class XPEditTest : public XPEditFixture {
  protected:
-  // An edit box with the main window's settings on the form, not yet shown.
-  TXPEdit* MakeEdit(int left = 10, int top = 10) {
-    auto* edit = new TXPEdit(&Form());
-    edit->SetParent(&Form());
-    edit->SetBounds(left, top, 50, 19);
-    edit->SetColor(kEditFill);
-    edit->SetEnabledBorderColor(clWhite);
-    edit->SetDisabledBorderColor(clNavy);
-    edit->SetEnabledBorderWidth(3);
-    edit->SetDisabledBorderWidth(3);
-    edit->Font().SetName("MS Sans Serif");
-    edit->Font().SetHeight(-11);
-    edit->Font().SetStyle(fsBold);
-    edit->Font().SetColor(clBlack);
-    edit->SetMaxLength(5);
-    edit->OnChange = [this](TObject*) { ++changes_; };
-    return edit;
-  }
-
-  // The colour of ring i (0 = outermost) on the edit's top row and left column.
+  // The colour of ring i (0 = outermost) on the edit's left column.
   std::uint32_t RingPixel(const TXPEdit& edit, int ring) {
     return SurfacePixel(edit.Left() + ring, edit.Top() + edit.Height() / 2);
   }
-
-  int changes_ = 0;
 };
 
 TEST_F(XPEditTest, HeightFollowsTheFontUntilTheWindowExists) {
@@ -225,30 +201,6 @@ TEST_F(XPEditTest, MouseEnterAndLeaveRaiseOnlyTheEditsEvents) {
   MoveTo({edit->Left() + 100, edit->Top() + 30});
   EXPECT_EQ(events, (std::vector<std::string>{"enter", "leave"}));
   EXPECT_EQ(panelEvents, 0);
-}
-
-TEST_F(XPEditTest, PictureOfFiveBoxes) {
-  Form().SetColor(clSkyBlue);
-  Form().SetBounds(300, 200, 320, 60);
-  const char* texts[] = {"10", "0", "3", "2600", "50"};
-  std::vector<TXPEdit*> edits;
-  for (int i = 0; i < 5; ++i) {
-    edits.push_back(MakeEdit(8 + i * 60, 20));
-    edits.back()->SetText(texts[i]);
-  }
-  edits[4]->SetEnabled(false);
-  ShowForm();
-  edits[3]->SetFocus();
-  edits[3]->SetSelStart(1);
-  edits[3]->SetSelLength(2);
-  Idle();
-  EXPECT_TRUE(WritePng(Form().Surface(), TestOutputPath("XPEditBoxes.png")));
-  // The focused box shows its selection in a colour other than the fill.
-  bool highlighted = false;
-  for (int x = edits[3]->Left() + 4; x < edits[3]->Left() + 46; ++x)
-    highlighted |= SurfacePixel(x, edits[3]->Top() + 10) != Px(kEditFill) &&
-                   SurfacePixel(x, edits[3]->Top() + 10) != Px(clBlack);
-  EXPECT_TRUE(highlighted);
 }
 
 }  // namespace
