@@ -1,0 +1,78 @@
+// Two edit boxes with the main window's settings on a sky-blue panel, run on the real backend
+// for the end-to-end test. Prints "change NAME [TEXT]" (UTF-8) for every OnChange.
+#include <cstdio>
+#include <memory>
+
+#include "controls/XPEdit.h"
+#include "platform/Application.h"
+#include "platform/Exception.h"
+#include "platform/Form.h"
+#include "platform/Panel.h"
+#include "platform/Text1251.h"
+#include "platform/backend/sdl/SdlBackend.h"
+
+namespace {
+
+class TEditForm : public TForm {
+ public:
+  explicit TEditForm(TComponent* AOwner) : TForm(AOwner) {
+    SetBorderStyle(bsNone);
+    SetFormStyle(fsStayOnTop);
+    SetCaption("Zorvik edit e2e");
+    SetBounds(200, 180, 130, 41);
+
+    auto* panel = new TPanel(this);
+    panel->SetParent(this);
+    panel->SetBounds(0, 0, 130, 41);
+    panel->SetBevelOuter(bvNone);
+    panel->SetColor(clSkyBlue);
+    AddEdit(panel, "Edit1", 10);
+    AddEdit(panel, "Edit2", 70);
+  }
+
+ private:
+  void AddEdit(TWinControl* parent, const AnsiString& name, int left) {
+    auto* edit = new TXPEdit(this);
+    edit->SetName(name);
+    edit->SetParent(parent);
+    edit->SetBounds(left, 10, 50, 19);
+    edit->SetCursor(crIBeam);
+    edit->SetColor(16311507);
+    edit->SetEnabledBorderColor(clWhite);
+    edit->SetDisabledBorderColor(clNavy);
+    edit->SetEnabledBorderWidth(3);
+    edit->SetDisabledBorderWidth(3);
+    edit->Font().SetName("MS Sans Serif");
+    edit->Font().SetHeight(-11);
+    edit->Font().SetStyle(fsBold);
+    edit->Font().SetColor(clBlack);
+    edit->SetMaxLength(5);
+    edit->SetText("");
+    edit->OnChange = [edit](TObject*) {
+      std::printf("change %s [%s]\n", edit->Name().c_str(), AnsiToUtf8(edit->Text()).c_str());
+      std::fflush(stdout);
+    };
+  }
+};
+
+}  // namespace
+
+int main() {
+  std::unique_ptr<SdlBackend> backend;
+  try {
+    backend = std::make_unique<SdlBackend>();
+  } catch (const Exception& e) {
+    std::fprintf(stderr, "edit_typing: %s\n", e.what());
+    return 1;
+  }
+  SetCurrentBackend(backend.get());
+  TApplication application;
+  Application->Initialize();
+  Application->SetTitle("Zorvik edit e2e");
+  TEditForm* form = nullptr;
+  Application->CreateForm<TEditForm>(form);
+  std::printf("ready\n");
+  std::fflush(stdout);
+  Application->Run();
+  return 0;
+}
