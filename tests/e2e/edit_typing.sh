@@ -55,7 +55,9 @@ sleep 0.3
 xdotool key ctrl+v
 e2e_wait_line "$log" "^change Edit1 \[Ёлка\]$"
 
-# A double click selects the word; typing replaces it.
+# A double click selects the word; typing replaces it. The click that focused Edit1 lies at the
+# same spot: past the double-click time it cannot pair with the first press of this one.
+sleep 0.6
 xdotool click --repeat 2 --delay 80 1
 sleep 0.3
 xdotool type --delay 100 "5"
