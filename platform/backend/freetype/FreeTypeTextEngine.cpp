@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include FT_FREETYPE_H
+#include FT_SIZES_H
 #include FT_SYNTHESIS_H
 #include FT_TRUETYPE_TABLES_H
 #ifdef __GLIBC__
@@ -96,7 +97,6 @@ bool MatchFamily(const std::string& family, bool bold, bool italic, FaceFile& fi
 }
 
 struct Glyph {
-  bool Loaded = false;
   int Advance = 0;
   int Left = 0;  // from the pen position
   int Top = 0;   // from the cell's top
@@ -144,20 +144,75 @@ class FileStream {
   FT_StreamRec rec_{};
 };
 
-class FreeTypeFace : public FontFace {
+// A font file opened once, with the measures of its design. The faces of every height share it,
+// each with a size of its own: the tables FreeType keeps are read once per file.
+class OpenFile {
  public:
-  FreeTypeFace(std::shared_ptr<Library> library, const FaceFile& file, int height, bool bitmapSizes)
-      : library_(std::move(library)), file_(file), stream_(file.Path) {
+  OpenFile(std::shared_ptr<Library> library, const FaceFile& file) : library_(std::move(library)), stream_(file.Path) {
     FT_Open_Args args{};
     args.flags = FT_OPEN_STREAM;
     args.stream = stream_.Stream();
     if (FT_Open_Face(library_->handle, &args, file.Index, &face_) != 0)
       throw Exception("Cannot open the font file " + file.Path);
     ReadDesignMetrics();
+  }
+  ~OpenFile() { FT_Done_Face(face_); }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+
+  FT_Face Handle() const { return face_; }
+
+  // In font units.
+  struct DesignMetrics {
+    long Units = 2048;
+    long Ascender = 0;
+    long Descender = 0;
+    long LineGap = 0;
+    long UnderlinePosition = 0;
+    long StrikeOutPosition = 0;
+    long AverageWidth = 0;
+  };
+  const DesignMetrics& Design() const { return design_; }
+
+ private:
+  void ReadDesignMetrics() {
+    DesignMetrics& d = design_;
+    d.Units = face_->units_per_EM ? face_->units_per_EM : 2048;
+    d.Ascender = face_->ascender;
+    d.Descender = -face_->descender;
+    d.UnderlinePosition = -face_->underline_position;
+    auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face_, FT_SFNT_OS2));
+    auto* hhea = static_cast<TT_HoriHeader*>(FT_Get_Sfnt_Table(face_, FT_SFNT_HHEA));
+    // The classic text metrics come from the Windows ascent and descent of the OS/2 table.
+    if (os2 && os2->version != 0xFFFF && os2->usWinAscent + os2->usWinDescent > 0) {
+      d.Ascender = os2->usWinAscent;
+      d.Descender = os2->usWinDescent;
+      d.StrikeOutPosition = os2->yStrikeoutPosition;
+      d.AverageWidth = os2->xAvgCharWidth;
+    }
+    if (hhea)
+      d.LineGap = std::max<long>(0, hhea->Line_Gap - ((d.Ascender + d.Descender) - (hhea->Ascender - hhea->Descender)));
+    if (d.StrikeOutPosition <= 0) d.StrikeOutPosition = d.Ascender / 3;
+    if (d.UnderlinePosition <= 0) d.UnderlinePosition = d.Units / 10;
+  }
+
+  std::shared_ptr<Library> library_;
+  FileStream stream_;
+  FT_Face face_ = nullptr;
+  DesignMetrics design_;
+};
+
+class FreeTypeFace : public FontFace {
+ public:
+  FreeTypeFace(std::shared_ptr<const OpenFile> file, const FaceFile& name, int height, bool bitmapSizes)
+      : file_(std::move(file)), synthetic_(name) {
+    if (FT_New_Size(file_->Handle(), &size_) != 0) throw Exception("Cannot size the font " + name.Path);
     int em = EmPixelsFor(height);
     SetEmPixels(bitmapSizes ? BitmapEm(em) : em);
   }
-  ~FreeTypeFace() override { FT_Done_Face(face_); }
+  ~FreeTypeFace() override { FT_Done_Size(size_); }
+  FreeTypeFace(const FreeTypeFace&) = delete;
+  FreeTypeFace& operator=(const FreeTypeFace&) = delete;
 
   const TTextMetric& Metrics() const override { return metrics_; }
   int Advance(unsigned char c) const override { return Load(c).Advance; }
@@ -191,38 +246,19 @@ class FreeTypeFace : public FontFace {
     return result;
   }
 
-  void ReadDesignMetrics() {
-    units_ = face_->units_per_EM ? face_->units_per_EM : 2048;
-    ascender_ = face_->ascender;
-    descender_ = -face_->descender;
-    lineGap_ = 0;
-    underlinePosition_ = -face_->underline_position;
-    strikeOutPosition_ = 0;
-    averageWidth_ = 0;
-    auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face_, FT_SFNT_OS2));
-    auto* hhea = static_cast<TT_HoriHeader*>(FT_Get_Sfnt_Table(face_, FT_SFNT_HHEA));
-    // The classic text metrics come from the Windows ascent and descent of the OS/2 table.
-    if (os2 && os2->version != 0xFFFF && os2->usWinAscent + os2->usWinDescent > 0) {
-      ascender_ = os2->usWinAscent;
-      descender_ = os2->usWinDescent;
-      strikeOutPosition_ = os2->yStrikeoutPosition;
-      averageWidth_ = os2->xAvgCharWidth;
-    }
-    if (hhea)
-      lineGap_ = std::max<long>(0, hhea->Line_Gap - ((ascender_ + descender_) - (hhea->Ascender - hhea->Descender)));
-    if (strikeOutPosition_ <= 0) strikeOutPosition_ = ascender_ / 3;
-    if (underlinePosition_ <= 0) underlinePosition_ = units_ / 10;
-  }
-
   // Whole pixels that hold the font's declared extent above and below the baseline.
-  int CellFor(int em) const { return CeilDiv(ascender_ * em, units_) + CeilDiv(descender_ * em, units_); }
+  int CellFor(int em) const {
+    const auto& d = file_->Design();
+    return CeilDiv(d.Ascender * em, d.Units) + CeilDiv(d.Descender * em, d.Units);
+  }
 
   // A negative height is the em size; a positive one the cell height, met by the largest em
   // whose cell fits.
   int EmPixelsFor(int height) const {
     if (height == 0) return kDefaultEmPixels;
     if (height < 0) return std::min(-height, kLargestEmPixels);
-    int em = std::clamp(static_cast<int>(static_cast<long>(height) * units_ / (ascender_ + descender_)), 1, kLargestEmPixels);
+    const auto& d = file_->Design();
+    int em = std::clamp(static_cast<int>(static_cast<long>(height) * d.Units / (d.Ascender + d.Descender)), 1, kLargestEmPixels);
     while (em > 1 && CellFor(em) > height) --em;
     while (em < kLargestEmPixels && CellFor(em + 1) <= height) ++em;
     return em;
@@ -234,28 +270,33 @@ class FreeTypeFace : public FontFace {
   }
 
   void SetEmPixels(int em) {
-    FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(em));
-    metrics_.tmAscent = CeilDiv(ascender_ * em, units_);
-    metrics_.tmDescent = CeilDiv(descender_ * em, units_);
+    FT_Activate_Size(size_);
+    FT_Set_Pixel_Sizes(file_->Handle(), 0, static_cast<FT_UInt>(em));
+    const auto& d = file_->Design();
+    metrics_.tmAscent = CeilDiv(d.Ascender * em, d.Units);
+    metrics_.tmDescent = CeilDiv(d.Descender * em, d.Units);
     metrics_.tmHeight = metrics_.tmAscent + metrics_.tmDescent;
     metrics_.tmInternalLeading = metrics_.tmHeight - em;
-    metrics_.tmExternalLeading = RoundDiv(lineGap_ * em, units_);
-    metrics_.tmAveCharWidth = averageWidth_ > 0 ? RoundDiv(averageWidth_ * em, units_) : Advance('x');
-    underlineRow_ = std::clamp(metrics_.tmAscent + std::max(1, RoundDiv(underlinePosition_ * em, units_)), 0,
+    metrics_.tmExternalLeading = RoundDiv(d.LineGap * em, d.Units);
+    metrics_.tmAveCharWidth = d.AverageWidth > 0 ? RoundDiv(d.AverageWidth * em, d.Units) : Advance('x');
+    underlineRow_ = std::clamp(metrics_.tmAscent + std::max(1, RoundDiv(d.UnderlinePosition * em, d.Units)), 0,
                                metrics_.tmHeight - 1);
-    strikeOutRow_ = std::clamp(metrics_.tmAscent - RoundDiv(strikeOutPosition_ * em, units_), 0, metrics_.tmHeight - 1);
+    strikeOutRow_ = std::clamp(metrics_.tmAscent - RoundDiv(d.StrikeOutPosition * em, d.Units), 0, metrics_.tmHeight - 1);
   }
 
   const Glyph& Load(unsigned char c) const {
-    Glyph& g = glyphs_[c];
-    if (g.Loaded) return g;
-    g.Loaded = true;
+    std::unique_ptr<Glyph>& loaded = glyphs_[c];
+    if (loaded) return *loaded;
+    loaded = std::make_unique<Glyph>();
+    Glyph& g = *loaded;
+    FT_Face face = file_->Handle();
+    FT_Activate_Size(size_);
     // A character the face lacks shows the face's missing-glyph shape, as Windows does.
-    FT_UInt index = FT_Get_Char_Index(face_, AnsiCharToUnicode(c));
-    if (FT_Load_Glyph(face_, index, FT_LOAD_TARGET_NORMAL) != 0) return g;
-    FT_GlyphSlot slot = face_->glyph;
-    if (file_.SyntheticBold) FT_GlyphSlot_Embolden(slot);
-    if (file_.SyntheticItalic) FT_GlyphSlot_Oblique(slot);
+    FT_UInt index = FT_Get_Char_Index(face, AnsiCharToUnicode(c));
+    if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_NORMAL) != 0) return g;
+    FT_GlyphSlot slot = face->glyph;
+    if (synthetic_.SyntheticBold) FT_GlyphSlot_Embolden(slot);
+    if (synthetic_.SyntheticItalic) FT_GlyphSlot_Oblique(slot);
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return g;
     g.Advance = static_cast<int>((slot->advance.x + 32) >> 6);
     const FT_Bitmap& bitmap = slot->bitmap;
@@ -275,21 +316,14 @@ class FreeTypeFace : public FontFace {
     return g;
   }
 
-  std::shared_ptr<Library> library_;
-  FaceFile file_;
-  FileStream stream_;
-  FT_Face face_ = nullptr;
-  long units_ = 2048;
-  long ascender_ = 0;
-  long descender_ = 0;
-  long lineGap_ = 0;
-  long underlinePosition_ = 0;
-  long strikeOutPosition_ = 0;
-  long averageWidth_ = 0;
+  std::shared_ptr<const OpenFile> file_;
+  FaceFile synthetic_;
+  FT_Size size_ = nullptr;
   TTextMetric metrics_;
   int underlineRow_ = 0;
   int strikeOutRow_ = 0;
-  mutable std::array<Glyph, 256> glyphs_;
+  // Only the characters drawn or measured: a few dozen of the 256.
+  mutable std::array<std::unique_ptr<Glyph>, 256> glyphs_;
 };
 
 }  // namespace
@@ -299,6 +333,7 @@ struct FreeTypeTextEngine::Impl {
   bool FontconfigLoaded = false;
   std::map<std::tuple<std::string, bool, bool>, FaceFile> Files;
   std::map<std::tuple<std::string, int, int, int>, std::shared_ptr<const FontFace>> Faces;
+  std::map<std::pair<std::string, int>, std::shared_ptr<const OpenFile>> Opened;  // path, index
   std::map<std::tuple<AnsiString, int, int>, std::shared_ptr<const FontFace>> ByFont;  // name, height, styles
 
   const FaceFile& Resolve(const AnsiString& name, bool bold, bool italic) {
@@ -364,7 +399,9 @@ std::shared_ptr<const FontFace> FreeTypeTextEngine::FindFace(const TFont& font) 
                              (file.SyntheticBold ? 1 : 0) | (file.SyntheticItalic ? 2 : 0) | (bitmapSizes ? 4 : 0));
   auto it = impl_->Faces.find(key);
   if (it != impl_->Faces.end()) return it->second;
-  auto face = std::make_shared<FreeTypeFace>(impl_->Lib, file, font.Height(), bitmapSizes);
+  std::shared_ptr<const OpenFile>& opened = impl_->Opened[{file.Path, file.Index}];
+  if (!opened) opened = std::make_shared<OpenFile>(impl_->Lib, file);
+  auto face = std::make_shared<FreeTypeFace>(opened, file, font.Height(), bitmapSizes);
   impl_->Faces.emplace(key, face);
   return face;
 }
