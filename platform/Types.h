@@ -46,6 +46,7 @@ struct TRect {
   int Height() const { return Bottom - Top; }
   bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
   bool Contains(TPoint p) const { return p.X >= Left && p.X < Right && p.Y >= Top && p.Y < Bottom; }
+  bool Encloses(const TRect& r) const { return r.Left >= Left && r.Top >= Top && r.Right <= Right && r.Bottom <= Bottom; }
   TRect Offset(int dx, int dy) const { return {Left + dx, Top + dy, Right + dx, Bottom + dy}; }
   TRect Intersect(const TRect& o) const;
   TRect Union(const TRect& o) const;  // bounding box; an empty side is ignored

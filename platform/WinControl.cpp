@@ -232,23 +232,34 @@ void TWinControl::PaintRegion(const TRect& formClip) { PaintArea(VisibleRect().I
 // handed down, it saves every control of the tree a walk up to the form for each rectangle.
 void TWinControl::PaintArea(const TRect& area, TPoint origin) {
   if (area.IsEmpty()) return;
-  {
-    PaintClipScope scope(*this, area);
-    if (!(ControlStyle() & csOpaque)) Perform(WM_ERASEBKGND);
-    Perform(WM_PAINT);
-  }
   auto placed = [&](const TControl& child) {
     return TRect{origin.X + child.Left(), origin.Y + child.Top(), origin.X + child.Left() + child.Width(),
                  origin.Y + child.Top() + child.Height()};
   };
-  for (TControl* child : std::vector<TControl*>(graphicControls_)) {
-    if (!child->Visible()) continue;
-    TRect childArea = placed(*child).Intersect(area);
-    if (childArea.IsEmpty()) continue;
-    PaintClipScope scope(*child, childArea);
-    child->Perform(WM_PAINT);
+  // A windowed child paints all of its rectangle, and children clip their parent as on Windows:
+  // under the topmost one that holds the whole area, nothing beneath it would show.
+  std::size_t firstWindowed = 0;
+  bool covered = false;
+  for (std::size_t i = winControls_.size(); i-- > 0 && !covered;) {
+    covered = winControls_[i]->Visible() && placed(*winControls_[i]).Encloses(area);
+    if (covered) firstWindowed = i;
   }
-  for (TWinControl* child : std::vector<TWinControl*>(winControls_)) {
+  if (!covered) {
+    {
+      PaintClipScope scope(*this, area);
+      if (!(ControlStyle() & csOpaque)) Perform(WM_ERASEBKGND);
+      Perform(WM_PAINT);
+    }
+    for (TControl* child : std::vector<TControl*>(graphicControls_)) {
+      if (!child->Visible()) continue;
+      TRect childArea = placed(*child).Intersect(area);
+      if (childArea.IsEmpty()) continue;
+      PaintClipScope scope(*child, childArea);
+      child->Perform(WM_PAINT);
+    }
+  }
+  std::vector<TWinControl*> windowed(winControls_.begin() + static_cast<std::ptrdiff_t>(firstWindowed), winControls_.end());
+  for (TWinControl* child : windowed) {
     if (!child->Visible()) continue;
     TRect r = placed(*child);
     child->PaintArea(r.Intersect(area), {r.Left, r.Top});

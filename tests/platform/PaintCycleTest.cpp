@@ -69,7 +69,7 @@ TEST_F(PaintCycle, ParentFirstThenGraphicChildrenInZOrderThenWindowedChildren) {
 
 TEST_F(PaintCycle, RepaintPaintsAndPresentsAtOnce) {
   inner->Repaint();
-  EXPECT_EQ(log, (EventLog{"panel.paint", "inner.paint"}));
+  EXPECT_EQ(log, (EventLog{"inner.paint"}));
   EXPECT_FALSE(form->HasPendingPaint());
   ASSERT_EQ(Window().Presented().size(), 1u);
   EXPECT_EQ(Window().Presented()[0], (TRect{90, 20, 120, 50}));
@@ -81,6 +81,10 @@ TEST_F(PaintCycle, OnlyWhatIntersectsTheInvalidatedAreaIsPainted) {
   EXPECT_EQ(log, (EventLog{"panel.paint", "lower.paint", "upper.paint"}));
   log.clear();
   inner->Invalidate();
+  Idle();
+  EXPECT_EQ(log, (EventLog{"inner.paint"})) << "a windowed child clips its parent";
+  log.clear();
+  form->InvalidateRect({85, 15, 135, 35});  // half on the inner control, half beside it
   Idle();
   EXPECT_EQ(log, (EventLog{"panel.paint", "inner.paint"}));
 }
@@ -96,15 +100,16 @@ TEST_F(PaintCycle, OnlyTheChangedRectangleIsPresented) {
 }
 
 // The panel's Paint draws nothing: what shows is its erased background, or, when it says it is
-// opaque, whatever its parent painted beneath it.
+// opaque, what was there before.
 TEST_F(PaintCycle, ANonOpaqueControlIsErasedWithItsColourAnOpaqueOneIsNot) {
-  panel->Invalidate();
+  panel->SetColor(Blue);
   Idle();
-  ExpectScreen(15, 15, Red);
+  ExpectScreen(15, 15, Blue);
   panel->SetControlStyle(panel->ControlStyle() | csOpaque);
+  panel->SetColor(Red);
   panel->Invalidate();
   Idle();
-  ExpectScreen(15, 15, clBtnFace);
+  ExpectScreen(15, 15, Blue);
 }
 
 TEST_F(PaintCycle, HiddenControlsAreNotPaintedAndTheirAreaIsRepainted) {
