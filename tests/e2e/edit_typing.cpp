@@ -1,15 +1,12 @@
 // Two edit boxes with the main window's settings on a sky-blue panel, run on the real backend
 // for the end-to-end test. Prints "change NAME [TEXT]" (UTF-8) for every OnChange.
 #include <cstdio>
-#include <memory>
 
 #include "controls/XPEdit.h"
-#include "platform/Application.h"
-#include "platform/Exception.h"
 #include "platform/Form.h"
 #include "platform/Panel.h"
 #include "platform/Text1251.h"
-#include "platform/backend/sdl/SdlBackend.h"
+#include "tests/e2e/FormProgram.h"
 
 namespace {
 
@@ -57,22 +54,4 @@ class TEditForm : public TForm {
 
 }  // namespace
 
-int main() {
-  std::unique_ptr<SdlBackend> backend;
-  try {
-    backend = std::make_unique<SdlBackend>();
-  } catch (const Exception& e) {
-    std::fprintf(stderr, "edit_typing: %s\n", e.what());
-    return 1;
-  }
-  SetCurrentBackend(backend.get());
-  TApplication application;
-  Application->Initialize();
-  Application->SetTitle("Zorvik edit e2e");
-  TEditForm* form = nullptr;
-  Application->CreateForm<TEditForm>(form);
-  std::printf("ready\n");
-  std::fflush(stdout);
-  Application->Run();
-  return 0;
-}
+int main() { return RunFormProgram<TEditForm>("edit_typing", "Zorvik edit e2e", true); }

@@ -2,10 +2,7 @@
 // message box, run on the real backend for the end-to-end test. Prints one line for every
 // click, message box and tick (with the form's position).
 #include <cstdio>
-#include <memory>
 
-#include "platform/Application.h"
-#include "platform/Exception.h"
 #include "platform/Form.h"
 #include "platform/IntText.h"
 #include "platform/Label.h"
@@ -15,7 +12,7 @@
 #include "platform/SpeedButton.h"
 #include "platform/Text1251.h"
 #include "platform/Timer.h"
-#include "platform/backend/sdl/SdlBackend.h"
+#include "tests/e2e/FormProgram.h"
 
 namespace {
 
@@ -88,20 +85,4 @@ class TTestForm : public TForm {
 
 }  // namespace
 
-int main() {
-  std::unique_ptr<SdlBackend> backend;
-  try {
-    backend = std::make_unique<SdlBackend>();
-  } catch (const Exception& e) {
-    std::fprintf(stderr, "form_window: %s\n", e.what());
-    return 1;
-  }
-  SetCurrentBackend(backend.get());
-  TApplication application;
-  Application->Initialize();
-  Application->SetTitle("Zorvik e2e");
-  TTestForm* form = nullptr;
-  Application->CreateForm<TTestForm>(form);
-  Application->Run();
-  return 0;
-}
+int main() { return RunFormProgram<TTestForm>("form_window", "Zorvik e2e"); }
