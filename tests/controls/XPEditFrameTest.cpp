@@ -47,7 +47,7 @@ TEST_F(XPEditFrame, RingsFollowTheWidthAndColourOfTheCurrentState) {
     edit->SetDisabledBorderWidth(c.disabledWidth);
     Idle();
     for (int i = 0; i < c.rings; ++i) EXPECT_EQ(Ring(*edit, i), All(c.border)) << "ring " << i << ", " << c.rings << " rings";
-    EXPECT_EQ(Ring(*edit, c.rings), All(kEditFill)) << "the fill ring inside " << c.rings << " rings";
+    EXPECT_EQ(Ring(*edit, c.rings), All(kMainWindowEditFill)) << "the fill ring inside " << c.rings << " rings";
     EXPECT_EQ(SurfacePixel(edit->Left() - 1, edit->Top() + 5), Px(kFormColor));
   }
 }
@@ -57,10 +57,10 @@ TEST_F(XPEditFrame, WithTheMainWindowsSettingsTheFillRingIsTheFourthFromEachEdge
   edit->SetText("2600");
   ShowForm();
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Ring(*edit, i), All(clWhite)) << i;
-  EXPECT_EQ(Ring(*edit, 3), All(kEditFill));
+  EXPECT_EQ(Ring(*edit, 3), All(kMainWindowEditFill));
   // The corners belong to the rings too.
   EXPECT_EQ(SurfacePixel(edit->Left() + 2, edit->Top() + 2), Px(clWhite));
-  EXPECT_EQ(SurfacePixel(edit->Left() + edit->Width() - 4, edit->Top() + edit->Height() - 4), Px(kEditFill));
+  EXPECT_EQ(SurfacePixel(edit->Left() + edit->Width() - 4, edit->Top() + edit->Height() - 4), Px(kMainWindowEditFill));
 }
 
 TEST_F(XPEditFrame, HoverAndFocusDoNotChangeTheFrame) {

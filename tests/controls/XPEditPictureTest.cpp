@@ -36,8 +36,8 @@ TEST_F(XPEditPicture, FiveBoxesOnTheSettingsPanel) {
   for (TXPEdit* edit : edits) {
     EXPECT_EQ(SurfacePixel(edit->Left() - 1, edit->Top() + 5), Px(clSkyBlue));
     for (int ring = 0; ring < 3; ++ring) EXPECT_EQ(SurfacePixel(edit->Left() + ring, edit->Top() + 10), Px(clWhite));
-    EXPECT_EQ(SurfacePixel(edit->Left() + 3, edit->Top() + 10), Px(kEditFill));
-    EXPECT_EQ(SurfacePixel(edit->Left() + edit->Width() - 5, edit->Top() + 10), Px(kEditFill));
+    EXPECT_EQ(SurfacePixel(edit->Left() + 3, edit->Top() + 10), Px(kMainWindowEditFill));
+    EXPECT_EQ(SurfacePixel(edit->Left() + edit->Width() - 5, edit->Top() + 10), Px(kMainWindowEditFill));
   }
   int highlighted = 0;
   for (int x = edits[3]->Left(); x < edits[3]->Left() + edits[3]->Width(); ++x)

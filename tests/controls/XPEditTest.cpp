@@ -36,17 +36,17 @@ TEST_F(XPEditTest, FrameHasBorderRingsThenOneFillRing) {
   edit->SetText("10");
   ShowForm();
   for (int ring = 0; ring < 3; ++ring) EXPECT_EQ(RingPixel(*edit, ring), Px(clWhite)) << ring;
-  EXPECT_EQ(RingPixel(*edit, 3), Px(kEditFill));
+  EXPECT_EQ(RingPixel(*edit, 3), Px(kMainWindowEditFill));
   // Right column and bottom row carry the same rings.
   EXPECT_EQ(SurfacePixel(edit->Left() + edit->Width() - 3, edit->Top() + 10), Px(clWhite));
-  EXPECT_EQ(SurfacePixel(edit->Left() + edit->Width() - 4, edit->Top() + 10), Px(kEditFill));
+  EXPECT_EQ(SurfacePixel(edit->Left() + edit->Width() - 4, edit->Top() + 10), Px(kMainWindowEditFill));
   EXPECT_EQ(SurfacePixel(edit->Left() + 20, edit->Top() + edit->Height() - 3), Px(clWhite));
   EXPECT_EQ(SurfacePixel(edit->Left() + edit->Width(), edit->Top() + 10), Px(kFormColor));
 
   edit->SetEnabled(false);
   Idle();
   for (int ring = 0; ring < 3; ++ring) EXPECT_EQ(RingPixel(*edit, ring), Px(clNavy)) << ring;
-  EXPECT_EQ(RingPixel(*edit, 3), Px(kEditFill));
+  EXPECT_EQ(RingPixel(*edit, 3), Px(kMainWindowEditFill));
 }
 
 TEST_F(XPEditTest, DrawFrameShrinksTheRectangleByTheRingCount) {

@@ -7,6 +7,7 @@
 #include "platform/Panel.h"
 #include "platform/Text1251.h"
 #include "tests/e2e/FormProgram.h"
+#include "tests/support/MainWindowEditLook.h"
 
 namespace {
 
@@ -34,16 +35,7 @@ class TEditForm : public TForm {
     edit->SetParent(parent);
     edit->SetBounds(left, 10, 50, 19);
     edit->SetCursor(crIBeam);
-    edit->SetColor(16311507);
-    edit->SetEnabledBorderColor(clWhite);
-    edit->SetDisabledBorderColor(clNavy);
-    edit->SetEnabledBorderWidth(3);
-    edit->SetDisabledBorderWidth(3);
-    edit->Font().SetName("MS Sans Serif");
-    edit->Font().SetHeight(-11);
-    edit->Font().SetStyle(fsBold);
-    edit->Font().SetColor(clBlack);
-    edit->SetMaxLength(5);
+    SetMainWindowEditLook(*edit);
     edit->SetText("");
     edit->OnChange = [edit](TObject*) {
       std::printf("change %s [%s]\n", edit->Name().c_str(), AnsiToUtf8(edit->Text()).c_str());
