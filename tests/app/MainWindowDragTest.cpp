@@ -74,12 +74,7 @@ TEST_F(MainWindowDrag, TilesButtonsEditsAndTheCheckBoxAreNoHandles) {
 
 // The move itself belongs to the system; the backend reports where the window went.
 TEST_F(MainWindowDrag, TheWindowTakesThePlaceTheSystemMovedItTo) {
-  InputEvent moved;
-  moved.Kind = EventKind::WindowMoved;
-  moved.Window = window;
-  moved.X = 300;
-  moved.Y = 250;
-  app.Backend().Post(moved);
+  app.Backend().MoveWindow(window, 300, 250);
   app.App().ProcessMessages();
   EXPECT_EQ(form->Left(), 300);
   EXPECT_EQ(form->Top(), 250);

@@ -78,12 +78,7 @@ TEST_F(MainWindowLifecycle, TheCloseButtonSavesAndEndsTheProgram) {
   form->XPCheckBox1->SetChecked(false);
   form->XPEdit2->SetText("abc");
   Click(*form->SetupButton);  // closing in the expanded view writes the same corner
-  InputEvent moved;
-  moved.Kind = EventKind::WindowMoved;
-  moved.Window = window;
-  moved.X = 222;
-  moved.Y = 111;
-  app.Backend().Post(moved);
+  app.Backend().MoveWindow(window, 222, 111);
   app.App().ProcessMessages();
   Click(*form->SelButton1);
   EXPECT_TRUE(app.App().Terminated());
