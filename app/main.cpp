@@ -6,12 +6,12 @@
 #include "app/Unit1.h"
 #include "platform/Application.h"
 #include "platform/Exception.h"
-#include "platform/backend/sdl/SdlBackend.h"
+#include "platform/backend/PlatformBackend.h"
 
 int main() {
-  std::unique_ptr<SdlBackend> backend;
+  std::unique_ptr<Backend> backend;
   try {
-    backend = std::make_unique<SdlBackend>();
+    backend = CreatePlatformBackend();
   } catch (const Exception& e) {
     std::fprintf(stderr, "zorvik: %s\n", e.what());
     return 1;

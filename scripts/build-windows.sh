@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Cross-builds the Windows program with mingw-w64: scripts/build-windows.sh DIR [extra cmake
+# arguments] gives DIR/zorvik.exe, one statically linked file.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dir=$1
+shift
+cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchain-mingw-w64.cmake" \
+  -DCMAKE_BUILD_TYPE=MinSizeRel "$@" >/dev/null
+cmake --build "$dir" -j "$(nproc)"
