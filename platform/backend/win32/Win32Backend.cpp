@@ -1,0 +1,416 @@
+#include "platform/backend/win32/Win32Backend.h"
+
+#include <algorithm>
+#include <climits>
+#include <string>
+
+#include "platform/Exception.h"
+#include "platform/TextEngine.h"
+#include "platform/backend/win32/GdiTextEngine.h"
+#include "platform/backend/win32/WideText.h"
+#include "platform/backend/win32/Win32Window.h"
+#include "platform/backend/win32/WindowsApi.h"
+
+namespace {
+
+// Posted by BeginSystemMove: the move loop starts from the message fiber, after the press that
+// asked for it has been handled.
+constexpr UINT kStartMove = WM_APP + 1;
+// Wakes the system's move loop at the program's next deadline.
+constexpr UINT_PTR kDeadlineTimer = 1;
+// The system's move with the pointer: SC_MOVE with HTCAPTION, as the form sends it.
+constexpr WPARAM kMoveWithPointer = 0xF012;
+
+TShiftState KeyShift() {
+  TShiftState shift = 0;
+  if (GetKeyState(VK_SHIFT) < 0) shift |= ssShift;
+  if (GetKeyState(VK_CONTROL) < 0) shift |= ssCtrl;
+  if (GetKeyState(VK_MENU) < 0) shift |= ssAlt;
+  return shift;
+}
+
+TShiftState MouseShift(WPARAM wParam) {
+  TShiftState shift = KeyShift();
+  if (wParam & MK_LBUTTON) shift |= ssLeft;
+  if (wParam & MK_RBUTTON) shift |= ssRight;
+  if (wParam & MK_MBUTTON) shift |= ssMiddle;
+  return shift;
+}
+
+int SignedLow(LPARAM lParam) { return static_cast<short>(LOWORD(lParam)); }
+int SignedHigh(LPARAM lParam) { return static_cast<short>(HIWORD(lParam)); }
+
+std::int64_t Counter() {
+  LARGE_INTEGER now;
+  QueryPerformanceCounter(&now);
+  return now.QuadPart;
+}
+
+}  // namespace
+
+Win32Backend::Win32Backend() : origin_(Counter()) {
+  LARGE_INTEGER frequency;
+  QueryPerformanceFrequency(&frequency);
+  frequency_ = std::max<std::int64_t>(frequency.QuadPart, 1);
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  // CS_DBLCLKS: the system reports the second press of a quick pair as a double click.
+  windowClass.style = CS_DBLCLKS;
+  windowClass.lpfnWndProc = &Win32Backend::WindowProc;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+                                                    GetSystemMetrics(SM_CYICON), 0));
+  windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
+                                                      GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.lpszClassName = kWindowClass;
+  if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+    throw Exception("cannot register the window class (error " + std::to_string(GetLastError()) + ")");
+  // A timer on the deadline itself: a time-out in whole milliseconds ends on the system's clock
+  // tick, up to 16 ms late.
+  waitTimer_ = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS);
+  if (!waitTimer_) waitTimer_ = CreateWaitableTimerW(nullptr, FALSE, nullptr);
+  mainFiber_ = ConvertThreadToFiber(nullptr);
+  convertedThread_ = mainFiber_ != nullptr;
+  if (mainFiber_) messageFiber_ = CreateFiber(0, &Win32Backend::MessageFiberMain, this);
+  textEngine_ = std::make_unique<GdiTextEngine>();
+  SetCurrentTextEngine(textEngine_.get());
+}
+
+Win32Backend::~Win32Backend() {
+  if (TryCurrentBackend() == this) SetCurrentBackend(nullptr);
+  if (TryCurrentTextEngine() == textEngine_.get()) SetCurrentTextEngine(nullptr);
+  textEngine_.reset();
+  if (messageFiber_) DeleteFiber(messageFiber_);
+  if (convertedThread_) ConvertFiberToThread();
+  if (waitTimer_) CloseHandle(waitTimer_);
+  UnregisterClassW(kWindowClass, GetModuleHandleW(nullptr));
+}
+
+std::int64_t Win32Backend::NowMs() {
+  std::int64_t ticks = Counter() - origin_;
+  return ticks / frequency_ * 1000 + ticks % frequency_ * 1000 / frequency_;
+}
+
+std::unique_ptr<NativeWindow> Win32Backend::CreateNativeWindow(const WindowOptions& options) {
+  auto window = std::make_unique<Win32Window>(*this, options);
+  windows_.push_back(window.get());
+  return window;
+}
+
+void Win32Backend::Forget(Win32Window* window) {
+  std::erase(windows_, window);
+  std::erase_if(pending_, [window](const InputEvent& e) { return e.Window == window; });
+}
+
+HWND__* Win32Backend::MainHandle() const {
+  for (Win32Window* w : windows_)
+    if (!w->IsTooltip() && w->Visible()) return w->Handle();
+  return nullptr;
+}
+
+// Messages are dispatched on the message fiber. Normally it handles what is queued and comes
+// back at once; inside the system's move loop it comes back with each event and at the deadline,
+// and the loop goes on when the program waits again.
+bool Win32Backend::WaitEvent(InputEvent& event, std::int64_t deadline) {
+  for (;;) {
+    if (!pending_.empty()) {
+      event = std::move(pending_.front());
+      pending_.pop_front();
+      return true;
+    }
+    if (deadline >= 0 && NowMs() >= deadline) return false;
+    if (moving_) {
+      ArmMoveTimer(deadline);
+      SwitchFibers(true);
+      continue;
+    }
+    if (messageFiber_) {
+      SwitchFibers(true);
+    } else {
+      MSG m;
+      while (pending_.empty() && PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
+        if (m.message == WM_QUIT) {
+          InputEvent quit;
+          quit.Kind = EventKind::Quit;
+          Queue(quit);
+          break;
+        }
+        TranslateMessage(&m);
+        DispatchMessageW(&m);
+      }
+    }
+    if (!pending_.empty() || moving_) continue;
+    if (deadline >= 0 && NowMs() >= deadline) return false;
+    WaitUntil(deadline);
+  }
+}
+
+void __stdcall Win32Backend::MessageFiberMain(void* self) { static_cast<Win32Backend*>(self)->RunMessages(); }
+
+void Win32Backend::RunMessages() {
+  for (;;) {
+    MSG m;
+    while (pending_.empty() && PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
+      if (m.message == WM_QUIT) {
+        InputEvent quit;
+        quit.Kind = EventKind::Quit;
+        Queue(quit);
+        break;
+      }
+      TranslateMessage(&m);
+      DispatchMessageW(&m);
+    }
+    SwitchFibers(false);
+  }
+}
+
+void Win32Backend::SwitchFibers(bool toMessages) {
+  onMessageFiber_ = toMessages;
+  SwitchToFiber(toMessages ? messageFiber_ : mainFiber_);
+}
+
+// Until a message arrives or the deadline comes, against the performance counter.
+void Win32Backend::WaitUntil(std::int64_t deadline) {
+  if (deadline < 0) {
+    MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    return;
+  }
+  std::int64_t left = deadline - NowMs();
+  if (left <= 0) return;
+  if (waitTimer_) {
+    // Relative, in units of 100 ns, from the counter rather than whole milliseconds.
+    std::int64_t ticks = deadline * frequency_ / 1000 - (Counter() - origin_);
+    LARGE_INTEGER due;
+    due.QuadPart = -std::max<std::int64_t>(ticks * 10'000'000 / frequency_, 1);
+    if (SetWaitableTimer(waitTimer_, &due, 0, nullptr, nullptr, FALSE)) {
+      HANDLE timer = waitTimer_;
+      MsgWaitForMultipleObjectsEx(1, &timer, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+      return;
+    }
+  }
+  MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(std::min<std::int64_t>(left, INT_MAX)), QS_ALLINPUT,
+                              MWMO_INPUTAVAILABLE);
+}
+
+void Win32Backend::ArmMoveTimer(std::int64_t deadline) {
+  HWND window = moving_->Handle();
+  if (deadline < 0) {
+    KillTimer(window, kDeadlineTimer);
+    return;
+  }
+  std::int64_t left = std::clamp<std::int64_t>(deadline - NowMs(), USER_TIMER_MINIMUM, INT_MAX);
+  SetTimer(window, kDeadlineTimer, static_cast<UINT>(left), nullptr);
+}
+
+void Win32Backend::Queue(const InputEvent& event) {
+  pending_.push_back(event);
+  ToMainLoop();
+}
+
+// Inside the system's move loop the program's loop waits on the main fiber: it gets the event now.
+void Win32Backend::ToMainLoop() {
+  if (moving_ && onMessageFiber_) SwitchFibers(false);
+}
+
+void Win32Backend::BeginMove(Win32Window& window) { PostMessageW(window.Handle(), kStartMove, 0, 0); }
+
+LRESULT CALLBACK Win32Backend::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* window = reinterpret_cast<Win32Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  auto* backend = static_cast<Win32Backend*>(TryCurrentBackend());
+  if (!window || !backend) return DefWindowProcW(hwnd, message, wParam, lParam);
+  return backend->Handle(*window, message, wParam, lParam);
+}
+
+LRESULT Win32Backend::Handle(Win32Window& window, UINT message, WPARAM wParam, LPARAM lParam) {
+  HWND hwnd = window.Handle();
+  InputEvent out;
+  out.Window = &window;
+  switch (message) {
+    case WM_PAINT:
+      if (!window.Repaint(hwnd)) {
+        out.Kind = EventKind::Expose;
+        Queue(out);
+      }
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_MOUSEMOVE:
+      if (!window.tracking) {
+        TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, hwnd, 0};
+        window.tracking = TrackMouseEvent(&track) != 0;
+      }
+      out.Kind = EventKind::MouseMove;
+      out.X = SignedLow(lParam);
+      out.Y = SignedHigh(lParam);
+      out.Shift = MouseShift(wParam);
+      Queue(out);
+      return 0;
+    case WM_MOUSELEAVE:
+      window.tracking = false;
+      out.Kind = EventKind::PointerLeave;
+      Queue(out);
+      return 0;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP: {
+      bool up = message == WM_LBUTTONUP || message == WM_RBUTTONUP || message == WM_MBUTTONUP;
+      bool dbl = message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDBLCLK;
+      out.Kind = up ? EventKind::MouseUp : EventKind::MouseDown;
+      out.Button = message == WM_RBUTTONDOWN || message == WM_RBUTTONUP || message == WM_RBUTTONDBLCLK ? mbRight
+                   : message == WM_MBUTTONDOWN || message == WM_MBUTTONUP || message == WM_MBUTTONDBLCLK
+                       ? mbMiddle
+                       : mbLeft;
+      out.X = SignedLow(lParam);
+      out.Y = SignedHigh(lParam);
+      out.Shift = MouseShift(wParam) | (dbl ? ssDouble : 0);
+      Queue(out);
+      return 0;
+    }
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+      out.Kind = message == WM_KEYDOWN || message == WM_SYSKEYDOWN ? EventKind::KeyDown : EventKind::KeyUp;
+      out.Key = static_cast<std::uint16_t>(wParam);
+      out.Shift = KeyShift();
+      Queue(out);
+      // Alt+F4 and the other system keys keep their meaning.
+      if (message == WM_SYSKEYDOWN || message == WM_SYSKEYUP) return DefWindowProcW(hwnd, message, wParam, lParam);
+      return 0;
+    case WM_CHAR: {
+      // One UTF-16 unit at a time: a surrogate pair is no 1251 character.
+      wchar_t unit = static_cast<wchar_t>(wParam);
+      out.Kind = EventKind::Char;
+      out.Text = WideToAnsi(std::wstring_view(&unit, 1));
+      out.Shift = KeyShift();
+      if (unit >= 0xDC00 && unit < 0xE000) return 0;
+      Queue(out);
+      return 0;
+    }
+    case WM_SETFOCUS:
+      out.Kind = EventKind::Activate;
+      Queue(out);
+      return 0;
+    case WM_KILLFOCUS:
+      out.Kind = EventKind::Deactivate;
+      Queue(out);
+      return 0;
+    case WM_MOUSEACTIVATE:
+      if (window.IsTooltip()) return MA_NOACTIVATE;
+      break;
+    case WM_MOVE: {
+      RECT r{};
+      GetWindowRect(hwnd, &r);
+      out.Kind = EventKind::WindowMoved;
+      out.X = r.left;
+      out.Y = r.top;
+      Queue(out);
+      return 0;
+    }
+    case WM_CLOSE:
+      out.Kind = EventKind::CloseRequest;
+      Queue(out);
+      return 0;
+    case WM_QUERYENDSESSION:
+      return TRUE;
+    case WM_ENDSESSION:
+      if (wParam) {
+        quitRequested_ = true;
+        out.Kind = EventKind::Quit;
+        out.Window = nullptr;
+        pending_.push_back(out);
+        // The session ends when this returns: the program closes before that, on the main fiber.
+        if (onMessageFiber_) SwitchFibers(false);
+      }
+      return 0;
+    case WM_TIMER:
+      if (wParam == kDeadlineTimer) {
+        KillTimer(hwnd, kDeadlineTimer);
+        ToMainLoop();
+        return 0;
+      }
+      break;
+    case kStartMove:
+      if (moving_ || !messageFiber_) return 0;
+      // The system's own move, as the form asks for it; its loop runs here, on the message fiber.
+      ReleaseCapture();
+      moving_ = &window;
+      DefWindowProcW(hwnd, WM_SYSCOMMAND, kMoveWithPointer, 0);
+      KillTimer(hwnd, kDeadlineTimer);
+      moving_ = nullptr;
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+TPoint Win32Backend::CursorPos() {
+  POINT p{};
+  GetCursorPos(&p);
+  return {p.x, p.y};
+}
+
+void Win32Backend::SetCapture(NativeWindow* window) {
+  if (window)
+    ::SetCapture(static_cast<Win32Window*>(window)->Handle());
+  else
+    ReleaseCapture();
+}
+
+int Win32Backend::MessageBox(const AnsiString& text, const AnsiString& caption, unsigned flags) {
+  MessageBoxW(MainHandle(), AnsiToWide(text).c_str(), AnsiToWide(caption).c_str(), flags);
+  return IDOK;
+}
+
+AnsiString Win32Backend::ClipboardText() {
+  if (!OpenClipboard(MainHandle())) return {};
+  AnsiString text;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* wide = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text = WideToAnsi(wide);
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
+void Win32Backend::SetClipboardText(const AnsiString& text) {
+  std::wstring wide = AnsiToWide(text);
+  HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (wide.size() + 1) * sizeof(wchar_t));
+  if (!data) return;
+  auto* copy = static_cast<wchar_t*>(GlobalLock(data));
+  std::copy(wide.c_str(), wide.c_str() + wide.size() + 1, copy);
+  GlobalUnlock(data);
+  if (OpenClipboard(MainHandle())) {
+    EmptyClipboard();
+    if (SetClipboardData(CF_UNICODETEXT, data)) data = nullptr;
+    CloseClipboard();
+  }
+  if (data) GlobalFree(data);
+}
+
+// kernel32's Beep, blocking. Where it cannot sound (no device, a frequency out of its range, or
+// Wine, which returns at once) the rest of the time passes in silence, so an alarm keeps its
+// rhythm.
+void Win32Backend::Beep(int frequency, int durationMs) {
+  if (quitRequested_ || durationMs <= 0) return;
+  std::int64_t end = NowMs() + durationMs;
+  ::Beep(static_cast<DWORD>(std::max(frequency, 0)), static_cast<DWORD>(durationMs));
+  std::int64_t left = end - NowMs();
+  if (left > 0) ::Sleep(static_cast<DWORD>(left));
+}
+
+void Win32Backend::Sleep(int ms) {
+  if (quitRequested_ || ms <= 0) return;
+  ::Sleep(static_cast<DWORD>(ms));
+}

@@ -1,0 +1,67 @@
+// The Windows backend: Win32 windows and input, the system's message box, move loop, Beep and
+// clipboard, GDI text. The system's own modal loops (the window move) run on a fiber of their
+// own, so that the program's loop, its timers and its painting go on while they last.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "platform/Backend.h"
+
+class GdiTextEngine;
+class Win32Window;
+struct HWND__;
+
+class Win32Backend : public Backend {
+ public:
+  static constexpr const wchar_t* kWindowClass = L"ZorvikWindow";
+
+  // Raises Exception when the window class cannot be registered.
+  Win32Backend();
+  ~Win32Backend() override;
+  Win32Backend(const Win32Backend&) = delete;
+  Win32Backend& operator=(const Win32Backend&) = delete;
+
+  std::int64_t NowMs() override;
+  std::unique_ptr<NativeWindow> CreateNativeWindow(const WindowOptions& options) override;
+  bool WaitEvent(InputEvent& event, std::int64_t deadline) override;
+  TPoint CursorPos() override;
+  void SetCapture(NativeWindow* window) override;
+  int MessageBox(const AnsiString& text, const AnsiString& caption, unsigned flags) override;
+  AnsiString ClipboardText() override;
+  void SetClipboardText(const AnsiString& text) override;
+  void Beep(int frequency, int durationMs) override;
+  void Sleep(int ms) override;
+
+  // Called by Win32Window.
+  void Forget(Win32Window* window);
+  void BeginMove(Win32Window& window);
+
+ private:
+  static std::intptr_t __stdcall WindowProc(HWND__* hwnd, unsigned message, std::uintptr_t wParam,
+                                            std::intptr_t lParam);
+  static void __stdcall MessageFiberMain(void* self);
+  std::intptr_t Handle(Win32Window& window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
+  void RunMessages();
+  void SwitchFibers(bool toMessages);
+  void Queue(const InputEvent& event);
+  void ToMainLoop();
+  void WaitUntil(std::int64_t deadline);
+  void ArmMoveTimer(std::int64_t deadline);
+  HWND__* MainHandle() const;
+
+  std::int64_t origin_ = 0;     // QueryPerformanceCounter at start
+  std::int64_t frequency_ = 1;  // its ticks per second
+  void* waitTimer_ = nullptr;   // a waitable timer for the deadline; nullptr: plain time-outs
+  std::unique_ptr<GdiTextEngine> textEngine_;
+  std::vector<Win32Window*> windows_;
+  std::deque<InputEvent> pending_;
+  void* mainFiber_ = nullptr;
+  void* messageFiber_ = nullptr;
+  Win32Window* moving_ = nullptr;  // the window in the system's move loop on the message fiber
+  bool onMessageFiber_ = false;
+  bool convertedThread_ = false;
+  bool quitRequested_ = false;
+};

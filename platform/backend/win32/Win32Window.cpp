@@ -1,0 +1,147 @@
+#include "platform/backend/win32/Win32Window.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/Exception.h"
+#include "platform/backend/win32/Win32Backend.h"
+#include "platform/backend/win32/WideText.h"
+#include "platform/backend/win32/WindowsApi.h"
+
+namespace {
+
+BITMAPINFO TopDownInfo(int width, int height) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  return info;
+}
+
+}  // namespace
+
+Win32Window::Win32Window(Win32Backend& backend, const WindowOptions& options)
+    : backend_(backend), tooltip_(options.Tooltip) {
+  DWORD exStyle = options.StayOnTop ? WS_EX_TOPMOST : 0;
+  // A tooltip stays out of the taskbar and never takes the keyboard; the program's window shows
+  // its title there.
+  exStyle |= options.Tooltip ? WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE : WS_EX_APPWINDOW;
+  DWORD style = WS_POPUP | (options.Tooltip ? 0 : WS_SYSMENU | WS_MINIMIZEBOX);
+  const TRect& b = options.Bounds;
+  int width = std::max(b.Width(), 1), height = std::max(b.Height(), 1);
+  window_ = CreateWindowExW(exStyle, Win32Backend::kWindowClass, AnsiToWide(options.Title).c_str(), style, b.Left,
+                            b.Top, width, height, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (!window_) throw Exception("cannot create a window (error " + std::to_string(GetLastError()) + ")");
+  SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  retained_.Resize(width, height);
+}
+
+Win32Window::~Win32Window() {
+  backend_.Forget(this);
+  SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+  DestroyWindow(window_);
+  if (icon_) DestroyIcon(static_cast<HICON>(icon_));
+}
+
+void Win32Window::SetBounds(const TRect& screenBounds) {
+  int width = std::max(screenBounds.Width(), 1), height = std::max(screenBounds.Height(), 1);
+  if (width != retained_.Width() || height != retained_.Height()) {
+    retained_.Resize(width, height);
+    presented_ = false;
+  }
+  SetWindowPos(window_, nullptr, screenBounds.Left, screenBounds.Top, width, height,
+               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+}
+
+TRect Win32Window::Bounds() const {
+  RECT r{};
+  GetWindowRect(window_, &r);
+  return {r.left, r.top, r.right, r.bottom};
+}
+
+void Win32Window::SetVisible(bool visible) {
+  if (visible == visible_) return;
+  visible_ = visible;
+  ShowWindow(window_, !visible ? SW_HIDE : tooltip_ ? SW_SHOWNOACTIVATE : SW_SHOW);
+}
+
+void Win32Window::SetTitle(const AnsiString& title) { SetWindowTextW(window_, AnsiToWide(title).c_str()); }
+
+// The window class already carries the MAINICON of the resources in both sizes; this one is the
+// large icon (Alt+Tab, the taskbar), as the program's own icon object has it.
+void Win32Window::SetIcon(const TSurface& icon) {
+  if (icon.Width() <= 0 || icon.Height() <= 0) return;
+  const std::uint32_t* data = icon.Data();
+  std::size_t count = static_cast<std::size_t>(icon.Width()) * icon.Height();
+  // An icon without any alpha is opaque.
+  bool alpha = std::any_of(data, data + count, [](std::uint32_t p) { return (p >> 24) != 0; });
+  std::vector<std::uint32_t> pixels(data, data + count);
+  if (!alpha)
+    for (auto& p : pixels) p |= 0xFF000000u;
+  BITMAPV5HEADER header{};
+  header.bV5Size = sizeof header;
+  header.bV5Width = icon.Width();
+  header.bV5Height = -icon.Height();
+  header.bV5Planes = 1;
+  header.bV5BitCount = 32;
+  header.bV5Compression = BI_BITFIELDS;
+  header.bV5RedMask = 0x00FF0000;
+  header.bV5GreenMask = 0x0000FF00;
+  header.bV5BlueMask = 0x000000FF;
+  header.bV5AlphaMask = 0xFF000000;
+  void* bits = nullptr;
+  HDC screen = GetDC(nullptr);
+  HBITMAP color = CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits, nullptr, 0);
+  ReleaseDC(nullptr, screen);
+  if (!color) return;
+  std::copy(pixels.begin(), pixels.end(), static_cast<std::uint32_t*>(bits));
+  HBITMAP mask = CreateBitmap(icon.Width(), icon.Height(), 1, 1, nullptr);
+  ICONINFO info{};
+  info.fIcon = TRUE;
+  info.hbmColor = color;
+  info.hbmMask = mask;
+  HICON made = CreateIconIndirect(&info);
+  DeleteObject(color);
+  DeleteObject(mask);
+  if (!made) return;
+  SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(made));
+  if (icon_) DestroyIcon(static_cast<HICON>(icon_));
+  icon_ = made;
+}
+
+void Win32Window::Present(const TSurface& surface, const TRect& rect) {
+  TRect r = rect.Intersect({0, 0, std::min(surface.Width(), retained_.Width()),
+                            std::min(surface.Height(), retained_.Height())});
+  if (r.IsEmpty()) return;
+  for (int y = r.Top; y < r.Bottom; ++y)
+    std::copy(surface.Row(y) + r.Left, surface.Row(y) + r.Right, retained_.Row(y) + r.Left);
+  presented_ = true;
+  HDC dc = GetDC(window_);
+  Show(r, dc);
+  ReleaseDC(window_, dc);
+}
+
+bool Win32Window::Repaint(HWND__* window) {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(window, &paint);
+  if (presented_) {
+    const RECT& p = paint.rcPaint;
+    Show(TRect{p.left, p.top, p.right, p.bottom}.Intersect({0, 0, retained_.Width(), retained_.Height()}), dc);
+  }
+  EndPaint(window, &paint);
+  return presented_;
+}
+
+// Pixels 0x00RRGGBB are the byte order of a 32-bit BI_RGB bitmap. The rows of the rectangle are
+// given as a bitmap of their own, so that the source is all of it and no row origin is in doubt.
+void Win32Window::Show(const TRect& r, void* dc) const {
+  if (r.IsEmpty()) return;
+  BITMAPINFO info = TopDownInfo(retained_.Width(), r.Height());
+  SetDIBitsToDevice(static_cast<HDC>(dc), r.Left, r.Top, static_cast<DWORD>(r.Width()), static_cast<DWORD>(r.Height()),
+                    r.Left, 0, 0, static_cast<UINT>(r.Height()), retained_.Row(r.Top), &info, DIB_RGB_COLORS);
+}
+
+void Win32Window::BeginSystemMove() { backend_.BeginMove(*this); }

@@ -1,0 +1,44 @@
+// One top-level Win32 window: a WS_POPUP at exact screen bounds (kept on top, or a tooltip that
+// never takes the keyboard), with a retained copy of the surface that WM_PAINT shows again.
+#pragma once
+
+#include "platform/Backend.h"
+
+struct HWND__;
+class Win32Backend;
+
+class Win32Window : public NativeWindow {
+ public:
+  // Raises Exception when the system refuses the window.
+  Win32Window(Win32Backend& backend, const WindowOptions& options);
+  ~Win32Window() override;
+  Win32Window(const Win32Window&) = delete;
+  Win32Window& operator=(const Win32Window&) = delete;
+
+  void SetBounds(const TRect& screenBounds) override;
+  TRect Bounds() const override;
+  void SetVisible(bool visible) override;
+  void SetTitle(const AnsiString& title) override;
+  void SetIcon(const TSurface& icon) override;
+  void Present(const TSurface& surface, const TRect& rect) override;
+  void BeginSystemMove() override;
+
+  HWND__* Handle() const { return window_; }
+  bool IsTooltip() const { return tooltip_; }
+  bool Visible() const { return visible_; }
+  // WM_PAINT: shows the retained pixels of the rectangle; false before anything was presented.
+  bool Repaint(HWND__* window);
+  // The pointer is tracked until it leaves (TrackMouseEvent); false once it left.
+  bool tracking = false;
+
+ private:
+  void Show(const TRect& rect, void* dc) const;
+
+  Win32Backend& backend_;
+  HWND__* window_ = nullptr;
+  bool tooltip_ = false;
+  bool visible_ = false;
+  bool presented_ = false;
+  TSurface retained_;
+  void* icon_ = nullptr;  // HICON made by SetIcon
+};
