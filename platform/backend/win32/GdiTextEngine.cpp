@@ -1,0 +1,119 @@
+#include "platform/backend/win32/GdiTextEngine.h"
+
+#include <array>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "platform/SymbolFace.h"
+#include "platform/Text1251.h"
+#include "platform/backend/win32/GdiFont.h"
+
+namespace {
+
+// A height of 0 asks for the default size, which the Linux engine takes as 11 pixels per em.
+constexpr int kDefaultHeight = -11;
+
+wchar_t Wide(unsigned char c) { return static_cast<wchar_t>(AnsiCharToUnicode(c)); }
+
+GdiFont::Request RequestFor(const TFont& font) {
+  GdiFont::Request request;
+  for (char c : font.Name()) request.Name += Wide(static_cast<unsigned char>(c));
+  request.Height = font.Height() == 0 ? kDefaultHeight : font.Height();
+  request.Bold = font.Style() & fsBold;
+  request.Italic = font.Style() & fsItalic;
+  // The program's text is 1251 whatever the system's code page: a font of the default character
+  // set asks for Cyrillic, so that the mapper picks a face that has it.
+  request.Charset = font.Charset() == DEFAULT_CHARSET ? RUSSIAN_CHARSET : font.Charset();
+  return request;
+}
+
+struct Glyph {
+  int Advance = 0;
+  std::vector<bool> Mask;  // Advance x tmHeight, the cell from its top-left corner
+};
+
+class GdiFace : public FontFace {
+ public:
+  explicit GdiFace(const TFont& font) : font_(RequestFor(font)) {
+    const GdiFont::TextMetrics& m = font_.Metrics();
+    metrics_.tmHeight = m.Height;
+    metrics_.tmAscent = m.Ascent;
+    metrics_.tmDescent = m.Descent;
+    metrics_.tmInternalLeading = m.InternalLeading;
+    metrics_.tmExternalLeading = m.ExternalLeading;
+    metrics_.tmAveCharWidth = m.AveCharWidth;
+  }
+
+  const TTextMetric& Metrics() const override { return metrics_; }
+  int Advance(unsigned char c) const override { return Load(c).Advance; }
+  int UnderlineRow() const override { return font_.UnderlineRow(); }
+  int StrikeOutRow() const override { return font_.StrikeOutRow(); }
+
+  AnsiString SelectedName() const {
+    AnsiString name;
+    for (wchar_t c : font_.FaceName()) {
+      int ansi = UnicodeToAnsiChar(static_cast<char32_t>(c));
+      name += ansi < 0 ? '?' : static_cast<char>(ansi);
+    }
+    return name;
+  }
+
+  // Ink only: the canvas has filled the cell already when the background is opaque.
+  void DrawChar(TSurface& surface, int x, int y, unsigned char c, std::uint32_t pixel,
+                const TRect& clip) const override {
+    const Glyph& g = Load(c);
+    TRect cell = TRect{x, y, x + g.Advance, y + metrics_.tmHeight}.Intersect(clip).Intersect(
+        {0, 0, surface.Width(), surface.Height()});
+    for (int py = cell.Top; py < cell.Bottom; ++py) {
+      std::uint32_t* out = surface.Row(py);
+      std::size_t row = static_cast<std::size_t>(py - y) * g.Advance;
+      for (int px = cell.Left; px < cell.Right; ++px)
+        if (g.Mask[row + static_cast<std::size_t>(px - x)]) out[px] = pixel;
+    }
+  }
+
+ private:
+  const Glyph& Load(unsigned char c) const {
+    std::unique_ptr<Glyph>& loaded = glyphs_[c];
+    if (!loaded) {
+      loaded = std::make_unique<Glyph>();
+      loaded->Advance = font_.Advance(Wide(c));
+      loaded->Mask = font_.Mask(Wide(c), loaded->Advance);
+    }
+    return *loaded;
+  }
+
+  GdiFont font_;
+  TTextMetric metrics_;
+  // Only the characters drawn or measured: a few dozen of the 256.
+  mutable std::array<std::unique_ptr<Glyph>, 256> glyphs_;
+};
+
+}  // namespace
+
+struct GdiTextEngine::Impl {
+  std::map<std::tuple<AnsiString, int, int, int>, std::shared_ptr<const FontFace>> Faces;  // name, height, styles, charset
+};
+
+GdiTextEngine::GdiTextEngine() : impl_(std::make_unique<Impl>()) {}
+
+GdiTextEngine::~GdiTextEngine() = default;
+
+std::shared_ptr<const FontFace> GdiTextEngine::Face(const TFont& font) {
+  bool symbol = SymbolFace::Serves(font.Name());
+  int styles = symbol ? 0 : (font.Style() & fsBold ? 1 : 0) | (font.Style() & fsItalic ? 2 : 0);
+  auto key = std::make_tuple(symbol ? AnsiString() : font.Name(), font.Height(), styles, symbol ? 0 : font.Charset());
+  auto known = impl_->Faces.find(key);
+  if (known != impl_->Faces.end()) return known->second;
+  std::shared_ptr<const FontFace> face;
+  if (symbol) face = std::make_shared<SymbolFace>(font.Height());
+  else face = std::make_shared<GdiFace>(font);
+  return impl_->Faces.emplace(key, std::move(face)).first->second;
+}
+
+AnsiString GdiTextEngine::SelectedName(const TFont& font) {
+  auto face = Face(font);
+  if (auto* gdi = dynamic_cast<const GdiFace*>(face.get())) return gdi->SelectedName();
+  return font.Name();
+}

@@ -1,0 +1,24 @@
+// The text engine of the Windows backend: GDI's font mapper finds the faces, GDI measures and
+// draws them. Glyphs are drawn without smoothing (NONANTIALIASED_QUALITY): "MS Sans Serif" is a
+// bitmap font that has no other look, and classic TrueType text at control sizes was drawn the
+// same way. "Wingdings 3" is the library's own SymbolFace, as on Linux.
+#pragma once
+
+#include <memory>
+
+#include "platform/TextEngine.h"
+
+class GdiTextEngine : public TextEngine {
+ public:
+  GdiTextEngine();
+  ~GdiTextEngine() override;
+
+  std::shared_ptr<const FontFace> Face(const TFont& font) override;
+
+  // The name of the face that GDI selected for a font (its substitute for a name it lacks).
+  AnsiString SelectedName(const TFont& font);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
