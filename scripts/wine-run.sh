@@ -11,7 +11,7 @@ mkdir -p "$(dirname "$prefix")"
   flock 9
   if [ ! -e "$prefix/.zorvik-ready" ]; then
     rm -rf "$prefix"
-    wineboot -i >/dev/null 2>&1
+    env -u DISPLAY wineboot -i >/dev/null 2>&1
     wineserver -w
     touch "$prefix/.zorvik-ready"
   fi

@@ -78,10 +78,11 @@ e2e_start_wm() {
 }
 
 # Prints the id of the first viewable window whose name matches the extended regular
-# expression $1 (UTF-8 names included), in decimal as xdotool prints ids, waiting up to 10 s.
+# expression $1 (UTF-8 names included), in decimal as xdotool prints ids, waiting up to $2 tenths
+# of a second (default 100).
 e2e_wait_window() {
   local id
-  for ((i = 0; i < 100; i++)); do
+  for ((i = 0; i < ${2:-100}; i++)); do
     for id in $(xwininfo -root -tree 2>/dev/null | sed -nE "s/^ *(0x[0-9a-f]+) \"($1)[^\"]*\".*/\1/p"); do
       if xwininfo -id "$id" 2>/dev/null | grep -q "Map State: IsViewable"; then
         echo $((id))

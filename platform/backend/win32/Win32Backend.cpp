@@ -114,6 +114,7 @@ HWND__* Win32Backend::MainHandle() const {
 // back at once; inside the system's move loop it comes back with each event and at the deadline,
 // and the loop goes on when the program waits again.
 bool Win32Backend::WaitEvent(InputEvent& event, std::int64_t deadline) {
+  deadline_ = deadline;
   for (;;) {
     if (!pending_.empty()) {
       event = std::move(pending_.front());
@@ -343,6 +344,7 @@ LRESULT Win32Backend::Handle(Win32Window& window, UINT message, WPARAM wParam, L
       // The system's own move, as the form asks for it; its loop runs here, on the message fiber.
       ReleaseCapture();
       moving_ = &window;
+      ArmMoveTimer(deadline_);
       DefWindowProcW(hwnd, WM_SYSCOMMAND, kMoveWithPointer, 0);
       KillTimer(hwnd, kDeadlineTimer);
       moving_ = nullptr;

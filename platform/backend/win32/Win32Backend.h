@@ -60,6 +60,7 @@ class Win32Backend : public Backend {
   std::deque<InputEvent> pending_;
   void* mainFiber_ = nullptr;
   void* messageFiber_ = nullptr;
+  std::int64_t deadline_ = -1;     // the one that the program waits for
   Win32Window* moving_ = nullptr;  // the window in the system's move loop on the message fiber
   bool onMessageFiber_ = false;
   bool convertedThread_ = false;

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# zorvik.exe under Wine: a settings file with only [Beep] Enabled=False shows the error box before
+# the window; a read-only file keeps the window open at the close, with an error box.
+source "$(dirname "$0")/wine.sh"
+e2e_start_x
+e2e_start_wm
+work="$E2E_TMP/work"
+mkdir -p "$work"
+printf '[Beep]\r\nEnabled=False\r\n' >"$work/Zorvik.ini"
+
+e2e_start_zorvik_exe "$work"
+box=$(e2e_wait_exe_window "Ошибка загрузки настроек")
+sleep 0.5
+e2e_screenshot "$E2E_OUT/message-box.png"
+e2e_window_shown "Zorvik" && e2e_fail "the main window is shown before the box is dismissed"
+xdotool key Return
+id=$(e2e_wait_window "Zorvik")
+e2e_wait_geometry "$id" "189 170 117 83"
+e2e_window_shown "Ошибка загрузки настроек" && e2e_fail "the box is still there"
+
+# The read-only attribute (no write permission, under Wine): the close fails, the window stays.
+chmod a-w "$work/Zorvik.ini"
+before=$(cat "$work/Zorvik.ini")
+e2e_pointer_to 295 181
+xdotool click 1
+for ((i = 0; i < 100; i++)); do
+  box=$(xwininfo -root -tree | awk '/"Zorvik"/ && !/117x83/ && !found { print $1; found = 1 }')
+  [ -n "$box" ] && break
+  sleep 0.1
+done
+[ -n "$box" ] || e2e_fail "no error box"
+sleep 0.5
+e2e_screenshot "$E2E_OUT/write-error.png"
+kill -0 "$ZORVIK_PID" || e2e_fail "the program ended"
+[ "$(cat "$work/Zorvik.ini")" = "$before" ] || e2e_fail "the read-only file changed"
+xdotool key Return
+sleep 0.5
+e2e_window_shown "Zorvik" || e2e_fail "the window is gone"
+e2e_wait_geometry "$id" "189 170 117 83"
+
+# Writable again: the next close goes through.
+chmod u+w "$work/Zorvik.ini"
+e2e_pointer_to 295 181
+xdotool click 1
+e2e_wait_exit "$ZORVIK_PID" 100
+e2e_has_line "$work/Zorvik.ini" Enabled=False || e2e_fail "file: $(cat "$work/Zorvik.ini")"
+e2e_log "passed"

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# zorvik.exe under Wine with openbox, without a settings file: the compact window at 189, 170,
+# kept on top, in the taskbar with its title and icon, in the program's colours; the settings
+# button widens it and back; a drag on the panel moves it through the system's move; the close
+# button writes the file the Windows way.
+source "$(dirname "$0")/wine.sh"
+e2e_start_x
+e2e_start_wm
+work="$E2E_TMP/work"
+
+e2e_start_zorvik_exe "$work"
+id=$(e2e_wait_exe_window "Zorvik")
+e2e_wait_geometry "$id" "189 170 117 83"
+xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || e2e_fail "not kept on top"
+xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR && e2e_fail "not in the taskbar"
+xprop -id "$id" _NET_WM_ICON | grep -q "Icon (48 x 48)" || e2e_fail "no 48-pixel icon"
+[ -e "$work/Zorvik.ini" ] && e2e_fail "the file was written at start"
+
+for point in "211 192" "211 230" "249 192" "249 230"; do
+  e2e_expect_pixel $point 73AAE8
+done
+e2e_expect_pixel 189 170 000000      # the panel's outline
+e2e_expect_pixel 191 172 A6CAF0      # the panel inside it
+e2e_expect_pixel 230 211 A6CAF0      # the gap between the tile rows
+e2e_expect_pixel 288 174 000080      # close button: frame
+e2e_expect_pixel 294 180 73AAE8      #   and fill
+e2e_expect_pixel 273 202 000080      # settings button: frame
+e2e_expect_pixel 287 212 FFFFFF      #   the middle of its white triangle
+e2e_expect_pixel 273 226 000080      # pause button: frame
+e2e_expect_pixel 276 229 73AAE8      #   and fill
+e2e_screenshot "$E2E_OUT/compact.png"
+
+# The settings button widens the window at its right edge, and back.
+e2e_pointer_to 287 212
+xdotool click 1
+e2e_wait_geometry "$id" "189 170 448 83"
+e2e_expect_pixel 636 200 000000     # the outline at the new right edge
+e2e_expect_pixel 618 174 000080     # the close button in the top right corner
+e2e_expect_pixel 328 236 FFFFFF     # an edit box's white frame
+e2e_screenshot "$E2E_OUT/expanded.png"
+e2e_pointer_to 287 212
+xdotool click 1
+e2e_wait_geometry "$id" "189 170 117 83"
+
+# A drag on a free spot of the panel.
+e2e_pointer_to 271 195
+e2e_drag 1 100 60
+e2e_wait_geometry "$id" "289 230 117 83"
+e2e_expect_pixel 289 230 000000
+
+# The close button saves and ends the program.
+e2e_pointer_to 395 241
+xdotool click 1
+e2e_wait_exit "$ZORVIK_PID" 100
+wait "$ZORVIK_PID" || e2e_fail "exit code $?"
+file="$work/Zorvik.ini"
+[ "$(grep -c $'\r$' "$file")" = "$(wc -l <"$file")" ] || e2e_fail "not every line ends in CR LF: $(od -c "$file" | head)"
+[ "$(grep -c '^\[' "$file")" = 3 ] || e2e_fail "not three sections: $(cat "$file")"
+[ "$(grep -c '=' "$file")" = 8 ] || e2e_fail "not eight keys: $(cat "$file")"
+expected=$'[Application]\nPosition_X=289\nPosition_Y=230\n[Beep]\nEnabled=True\nRepeat=3\nFreq=2600\nDuration=50\n[Timer]\nMin=10\nSec=0'
+[ "$(tr -d '\r' <"$file" | grep -v '^$')" = "$expected" ] || e2e_fail "file: $(cat "$file")"
+e2e_log "passed"
