@@ -29,9 +29,9 @@ constexpr EditSetting kEditSettings[] = {
     {"Timer", "Sec", ViewItem::TimerSecEdit, "0"},
 };
 
-// The working directory and the name are joined with the Linux separator, "/", where Windows
-// has "\", without looking at the directory's last character.
-AnsiString SettingsPath() { return GetCurrentDir() + "/" + kFileName; }
+// Joined without looking at the directory's last character, so a root directory gives two
+// separators in a row.
+AnsiString SettingsPath() { return GetCurrentDir() + PathSeparator() + kFileName; }
 
 // One line of the error report, ending with its carriage return.
 AnsiString ReadErrorLine(const AnsiString& section, const AnsiString& key, bool reset) {

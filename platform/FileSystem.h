@@ -1,13 +1,21 @@
-// Files and the working directory, under their classic names where they have one. Paths are the
-// operating system's own bytes (UTF-8 on Linux), passed through unchanged so that every directory
-// can be reached; only a path shown in a text is converted, with PathToAnsi.
+// Files and the working directory, under their classic names where they have one. This is all of
+// the file system that the layers above the backends see; each OS implements it in a folder of its
+// own under platform/backend/ (posix/ today), and PathToAnsi is shared by all.
+//
+// Paths are byte strings as the OS names its files, passed through unchanged so that every
+// directory can be reached: the bytes themselves on POSIX systems (UTF-8 on Linux), UTF-8 on
+// Windows, where the implementation converts them for the wide API. Only a path shown in a text
+// is converted, with PathToAnsi. None of these functions throws.
 #pragma once
 
 #include <string>
 
 #include "platform/Types.h"
 
-// True for a file that exists and is not a directory.
+// The character that separates the parts of a path: "/" on POSIX systems, "\" on Windows.
+AnsiString PathSeparator();
+
+// True for a file that exists and is not a directory; false for anything that cannot be looked at.
 bool FileExists(const AnsiString& name);
 
 // The process's working directory, without a trailing separator except for a root directory;

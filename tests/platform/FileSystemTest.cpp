@@ -28,6 +28,14 @@ TEST(FileSystem, CurrentDirHasNoTrailingSeparatorExceptAtTheRoot) {
   EXPECT_EQ(GetCurrentDir(), "/");
 }
 
+TEST(FileSystem, PathSeparatorJoinsTheWorkingDirectoryAndAName) {
+  TempWorkingDirectory dir;
+  EXPECT_EQ(PathSeparator(), std::string(1, static_cast<char>(fs::path::preferred_separator)));
+  WriteWholeFile(dir.File("Zorvik.ini"), "");
+  fs::current_path("/");
+  EXPECT_TRUE(FileExists(dir.Path() + PathSeparator() + "Zorvik.ini"));
+}
+
 TEST(FileSystem, ReadFileBytesTellsMissingFromUnreadable) {
   TempWorkingDirectory dir;
   std::string bytes = "old";
