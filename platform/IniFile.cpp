@@ -1,7 +1,7 @@
 #include "platform/IniFile.h"
 
-#include "platform/Exception.h"
 #include "platform/FileSystem.h"
+#include "platform/IniFileEdit.h"
 #include "platform/IniText.h"
 
 AnsiString TIniFile::ReadString(const AnsiString& Section, const AnsiString& Ident, const AnsiString& Default) const {
@@ -12,11 +12,7 @@ AnsiString TIniFile::ReadString(const AnsiString& Section, const AnsiString& Ide
 }
 
 void TIniFile::WriteString(const AnsiString& Section, const AnsiString& Ident, const AnsiString& Value) {
-  std::string bytes;
-  // A file that is there but cannot be read is not replaced: its content would be lost.
-  const bool readable = ReadFileBytes(fileName_, bytes) != FileReadResult::Failed;
-  IniText text(std::move(bytes));
-  text.Set(Section, Ident, Value);
-  if (!readable || !ReplaceFileBytes(fileName_, text.Bytes()))
-    throw EIniFileException(FormatMessage("Unable to write to %s", PathToAnsi(fileName_)));
+  IniFileEdit edit(fileName_);
+  edit.WriteString(Section, Ident, Value);
+  edit.UpdateFile();
 }

@@ -109,7 +109,7 @@ TEST_F(SettingsSave, AReadOnlyFileRaisesTheWriteErrorAndStaysAsItWas) {
   ExpectSaveFails();
 }
 
-TEST_F(SettingsSave, AReadOnlyDirectoryRaisesTheWriteErrorAndStaysAsItWas) {
+TEST_F(SettingsSave, AReadOnlyDirectoryRaisesTheWriteErrorWithoutAFileAndRewritesAFileInPlace) {
   SetView(1, 2, false, "9", "9", "9", "9", "9");
   fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec);
   ExpectSaveFails();  // no file is created
@@ -117,7 +117,10 @@ TEST_F(SettingsSave, AReadOnlyDirectoryRaisesTheWriteErrorAndStaysAsItWas) {
   fs::permissions(dir.Path(), fs::perms::owner_all);
   WriteWholeFile(IniPath(), SettingsText());
   fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec);
-  ExpectSaveFails();
+  Save();
+  EXPECT_EQ(ReadWholeFile(IniPath()), SettingsText({{"Position_X", "1"}, {"Position_Y", "2"}, {"Enabled", "False"},
+                                                    {"Repeat", "9"}, {"Freq", "9"}, {"Duration", "9"},
+                                                    {"Min", "9"}, {"Sec", "9"}}));
 }
 
 TEST_F(SettingsSave, TheKeysAfterAFailedWriteAreNotWritten) {

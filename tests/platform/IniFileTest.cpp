@@ -112,13 +112,22 @@ TEST_F(IniFileTest, ReadOnlyFileInAWritableDirectoryIsNotWritten) {
   EXPECT_EQ(Mode(path), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 }
 
-TEST_F(IniFileTest, ReadOnlyDirectoryIsNotWritten) {
+TEST_F(IniFileTest, ReadOnlyDirectoryGetsNoNewFileButAWritableFileInItIsRewrittenInPlace) {
   fs::create_directory(dir_.File("locked"));
   const std::string existing = dir_.File("locked/Zorvik.ini");
   WriteWholeFile(existing, "[Beep]\nFreq=1\n");
+  struct stat before;
+  ASSERT_EQ(stat(existing.c_str(), &before), 0);
   fs::permissions(dir_.File("locked"), fs::perms::owner_read | fs::perms::owner_exec);
-  ExpectWriteFails(existing);
   ExpectWriteFails(dir_.File("locked/New.ini"));
+
+  TIniFile(existing).WriteString("Beep", "Freq", "2600");
+
+  EXPECT_EQ(ReadWholeFile(existing), "[Beep]\nFreq=2600\n");
+  struct stat after;
+  ASSERT_EQ(stat(existing.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(Entries(dir_.File("locked")), std::set<std::string>{"Zorvik.ini"});
 }
 
 TEST_F(IniFileTest, TheErrorNamesTheFileIn1251) {

@@ -1,10 +1,14 @@
 // platform/FileSystem.h on POSIX systems: the one place where the program talks to the file
 // system directly.
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 
@@ -14,6 +18,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// As many links as the kernel follows in one lookup.
+constexpr int kMaxLinks = 40;
+// How long a save or a load waits for another one's lock before it goes on without it (a
+// reader) or gives up (a writer), so that a lock held forever cannot hang the program.
+constexpr int kLockWaitMs = 2000;
+
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int Get() const { return fd_; }
+  // Closes now, for the error that close reports on some file systems.
+  bool Close() {
+    int fd = fd_;
+    fd_ = -1;
+    return close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
 // The superuser passes access() for everything, so the mode's write bits are checked as well:
 // a file or directory without any of them stays read-only for everyone, like a file with the
 // read-only attribute on Windows.
@@ -21,10 +51,31 @@ bool Writable(const std::string& path, const struct stat& st, int mode) {
   return access(path.c_str(), mode) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
+std::string DirectoryOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool LockWithin(int fd, int operation) {
+  for (int waited = 0;; waited += 10) {
+    if (flock(fd, operation | LOCK_NB) == 0) return true;
+    if (errno != EWOULDBLOCK && errno != EINTR) return false;
+    if (waited >= kLockWaitMs) return false;
+    const timespec pause{0, 10'000'000};
+    nanosleep(&pause, nullptr);
+  }
+}
+
+bool WriteAll(int fd, const std::string& bytes, off_t offset) {
   std::size_t done = 0;
   while (done < bytes.size()) {
-    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    ssize_t n = pwrite(fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     done += static_cast<std::size_t>(n);
@@ -32,15 +83,153 @@ bool WriteAll(int fd, const std::string& bytes) {
   return true;
 }
 
-// Opens a new file beside target that no one else uses, or returns -1.
+bool ReadAll(int fd, std::string& bytes) {
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) return true;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+}
+
+// Follows the symbolic links that path ends in, as an open for writing would, and leaves in path
+// the name that they reach, which need not exist. False for a loop of links, a link that cannot
+// be read, or one that the rule of shared folders forbids to follow.
+bool FollowLinks(std::string& path) {
+  for (int links = 0;; ++links) {
+    struct stat link;
+    if (lstat(path.c_str(), &link) != 0) return errno == ENOENT;
+    if (!S_ISLNK(link.st_mode)) return true;
+    if (links == kMaxLinks) return false;
+    const std::string directory = DirectoryOf(path);
+    struct stat dir;
+    if (stat(directory.c_str(), &dir) != 0) return false;
+    // The kernel's protected_symlinks rule, kept whether or not the system enables it.
+    const bool shared = (dir.st_mode & S_ISVTX) && (dir.st_mode & S_IWOTH);
+    if (shared && link.st_uid != geteuid() && link.st_uid != dir.st_uid) return false;
+    std::string target(256, '\0');
+    for (;;) {
+      ssize_t n = readlink(path.c_str(), target.data(), target.size());
+      if (n < 0) return false;
+      if (static_cast<std::size_t>(n) < target.size()) {
+        target.resize(static_cast<std::size_t>(n));
+        break;
+      }
+      target.resize(target.size() * 2);
+    }
+    if (target.empty()) return false;
+    path = target[0] == '/' ? target : directory + "/" + target;
+  }
+}
+
+// The names of new files beside target: "." target "." pid "." counter ".tmp".
+std::string TempPrefix(const std::string& baseName) { return "." + baseName + "."; }
+
+// The process that wrote a file of that name, or 0 when the name is not one of ours.
+pid_t TempOwner(const std::string& entry, const std::string& prefix) {
+  static const std::string kSuffix = ".tmp";
+  if (entry.size() <= prefix.size() + kSuffix.size() || entry.compare(0, prefix.size(), prefix) != 0 ||
+      entry.compare(entry.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0)
+    return 0;
+  const std::string middle = entry.substr(prefix.size(), entry.size() - prefix.size() - kSuffix.size());
+  const std::size_t dot = middle.find('.');
+  if (dot == 0 || dot == std::string::npos || dot > 9 || dot + 1 == middle.size()) return 0;
+  if (middle.find_first_not_of("0123456789") != dot || middle.find_first_not_of("0123456789", dot + 1) != std::string::npos)
+    return 0;
+  return static_cast<pid_t>(std::stol(middle.substr(0, dot)));
+}
+
+// Removes the new files of replacements that were cut short by the end of their process (a kill,
+// a crash, a power cut); a file of a process that still runs is its replacement under way.
+void RemoveStaleTemps(const std::string& directory, const std::string& baseName) {
+  DIR* dir = opendir(directory.c_str());
+  if (!dir) return;
+  const std::string prefix = TempPrefix(baseName);
+  while (dirent* entry = readdir(dir)) {
+    const pid_t pid = TempOwner(entry->d_name, prefix);
+    if (pid <= 0 || pid == getpid() || kill(pid, 0) == 0 || errno != ESRCH) continue;
+    const std::string name = directory + "/" + entry->d_name;
+    struct stat st;
+    if (lstat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid()) unlink(name.c_str());
+  }
+  closedir(dir);
+}
+
+// Opens a new file beside the target that no one else uses, or returns -1.
 int CreateTempBeside(const std::string& directory, const std::string& baseName, std::string& tempName) {
   static unsigned counter = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    tempName = directory + "/." + baseName + "." + std::to_string(getpid()) + "." + std::to_string(counter++) + ".tmp";
+    tempName = directory + "/" + TempPrefix(baseName) + std::to_string(getpid()) + "." + std::to_string(counter++) + ".tmp";
     int fd = open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
+}
+
+enum class Outcome { Done, Failed, NotThisWay };
+
+// The new file beside the target takes its name. old is the target as it is, or null when there
+// is none yet.
+Outcome ReplaceByRename(const std::string& target, const struct stat* old, const std::string& bytes) {
+  const std::string directory = DirectoryOf(target);
+  const std::string baseName = NameOf(target);
+  RemoveStaleTemps(directory, baseName);
+  std::string tempName;
+  Descriptor temp(CreateTempBeside(directory, baseName, tempName));
+  if (temp.Get() < 0) return old ? Outcome::NotThisWay : Outcome::Failed;
+  bool ok = WriteAll(temp.Get(), bytes, 0);
+  if (ok && old) {
+    // The new file is ours already; its group may be the folder's or our own, and only a group
+    // that we belong to can be given back. One that cannot is kept by writing in place.
+    struct stat mine;
+    if (fstat(temp.Get(), &mine) != 0 ||
+        (mine.st_gid != old->st_gid && fchown(temp.Get(), static_cast<uid_t>(-1), old->st_gid) != 0)) {
+      unlink(tempName.c_str());
+      return Outcome::NotThisWay;
+    }
+    // After the group: a change of group clears the set-id bits.
+    ok = fchmod(temp.Get(), old->st_mode & 07777) == 0;
+  }
+  ok = ok && fsync(temp.Get()) == 0;
+  ok = temp.Close() && ok;
+  ok = ok && rename(tempName.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    unlink(tempName.c_str());
+    return Outcome::Failed;
+  }
+  // The rename itself reaches the disk only with the directory.
+  Descriptor dir(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.Get() >= 0) fsync(dir.Get());
+  return Outcome::Done;
+}
+
+// Makes an open file hold bytes again, for a rewrite that failed on its way.
+void PutBack(int fd, const std::string& bytes) {
+  if (WriteAll(fd, bytes, 0) && ftruncate(fd, static_cast<off_t>(bytes.size())) == 0) fsync(fd);
+}
+
+// Writes the new bytes over the old ones and cuts the file to their length, so that its inode,
+// owner, permissions and other names stay. On a failure the old bytes are put back.
+bool RewriteInPlace(const std::string& target, const struct stat& old, const std::string& bytes) {
+  // Not following a link or blocking on a pipe that has taken the name since it was looked at.
+  Descriptor file(open(target.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (file.Get() < 0 || !LockWithin(file.Get(), LOCK_EX)) return false;
+  struct stat now;
+  if (fstat(file.Get(), &now) != 0 || now.st_dev != old.st_dev || now.st_ino != old.st_ino) return false;
+  std::string oldBytes;
+  if (!ReadAll(file.Get(), oldBytes)) return false;
+  // Claiming the space first lets a full disk fail the save before any byte has changed (the
+  // put-back then only gives up the claim).
+  const bool claimed = fallocate(file.Get(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) == 0 ||
+                       errno == EOPNOTSUPP || errno == ENOSYS;
+  if (claimed && WriteAll(file.Get(), bytes, 0) && ftruncate(file.Get(), static_cast<off_t>(bytes.size())) == 0 &&
+      fsync(file.Get()) == 0)
+    return true;
+  // The old bytes fit in the space that they had.
+  PutBack(file.Get(), oldBytes);
+  return false;
 }
 
 }  // namespace
@@ -61,67 +250,32 @@ AnsiString GetCurrentDir() {
 FileReadResult ReadFileBytes(const AnsiString& name, std::string& bytes) {
   bytes.clear();
   // Not blocking: a pipe in the file's place must not stop the program.
-  int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return errno == ENOENT ? FileReadResult::Missing : FileReadResult::Failed;
+  Descriptor file(open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (file.Get() < 0) return errno == ENOENT ? FileReadResult::Missing : FileReadResult::Failed;
   struct stat st;
-  bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  char buffer[65536];
-  while (ok) {
-    ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) ok = false;
-    if (n <= 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
-  close(fd);
-  if (!ok) bytes.clear();
-  return ok ? FileReadResult::Ok : FileReadResult::Failed;
+  if (fstat(file.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return FileReadResult::Failed;
+  // A file that someone keeps locked is still read, as if no lock were there.
+  LockWithin(file.Get(), LOCK_SH);
+  if (ReadAll(file.Get(), bytes)) return FileReadResult::Ok;
+  bytes.clear();
+  return FileReadResult::Failed;
 }
 
 bool ReplaceFileBytes(const AnsiString& name, const std::string& bytes) {
-  std::error_code error;
-  fs::path target(name);
-  if (fs::is_symlink(target, error)) {
-    target = fs::canonical(target, error);
-    if (error) return false;
-  }
-  const std::string targetName = target.string();
-  fs::path parent = target.parent_path();
-  const std::string directory = parent.empty() ? std::string(".") : parent.string();
+  std::string target = name;
+  if (!FollowLinks(target) || NameOf(target).empty()) return false;
+  const std::string directory = DirectoryOf(target);
+  struct stat dir;
+  if (stat(directory.c_str(), &dir) != 0 || !S_ISDIR(dir.st_mode)) return false;
+  const bool folderWritable = Writable(directory, dir, W_OK | X_OK);
 
   struct stat old;
-  const bool exists = stat(targetName.c_str(), &old) == 0;
-  if (exists && (!S_ISREG(old.st_mode) || !Writable(targetName, old, W_OK))) return false;
-  if (!exists && errno != ENOENT) return false;
-  struct stat dir;
-  if (stat(directory.c_str(), &dir) != 0 || !S_ISDIR(dir.st_mode) || !Writable(directory, dir, W_OK | X_OK))
-    return false;
-
-  std::string tempName;
-  int fd = CreateTempBeside(directory, target.filename().string(), tempName);
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, bytes);
-  if (ok && exists) {
-    // Only the superuser may give the file away; for everyone else the new file is theirs anyway.
-    // The owner comes first because a change of owner clears the set-id bits.
-    if (old.st_uid != geteuid() || old.st_gid != getegid()) {
-      if (fchown(fd, old.st_uid, old.st_gid) != 0) {
-      }
-    }
-    ok = fchmod(fd, old.st_mode & 07777) == 0;
+  if (lstat(target.c_str(), &old) != 0)
+    return errno == ENOENT && folderWritable && ReplaceByRename(target, nullptr, bytes) == Outcome::Done;
+  if (!S_ISREG(old.st_mode) || !Writable(target, old, W_OK)) return false;
+  if (folderWritable && old.st_nlink == 1 && old.st_uid == geteuid()) {
+    const Outcome outcome = ReplaceByRename(target, &old, bytes);
+    if (outcome != Outcome::NotThisWay) return outcome == Outcome::Done;
   }
-  ok = ok && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
-  ok = ok && rename(tempName.c_str(), targetName.c_str()) == 0;
-  if (!ok) {
-    unlink(tempName.c_str());
-    return false;
-  }
-  // The rename itself reaches the disk only with the directory.
-  int dirFd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    fsync(dirFd);
-    close(dirFd);
-  }
-  return true;
+  return RewriteInPlace(target, old, bytes);
 }
