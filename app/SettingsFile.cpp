@@ -5,6 +5,7 @@
 #include "app/TimerForm.h"
 #include "platform/FileSystem.h"
 #include "platform/IniFile.h"
+#include "platform/IniFileEdit.h"
 #include "platform/IntText.h"
 #include "platform/Os.h"
 #include "platform/Text1251.h"
@@ -90,9 +91,13 @@ void LoadSettings() {
 }
 
 void SaveSettings() {
-  WriteSetting("Application", "Position_X", IntToStr(MainForm->GetLeft()));
-  WriteSetting("Application", "Position_Y", IntToStr(MainForm->GetTop()));
-  WriteSetting("Beep", "Enabled", MainForm->GetChecked(ViewItem::XPCheckBox1) ? "True" : "False");
+  // The values are set one by one, but reach the file in one replacement: a save cut short, or
+  // two instances closing at once, leave one whole set of settings, and a failed save none.
+  IniFileEdit file(SettingsPath());
+  file.WriteString("Application", "Position_X", IntToStr(MainForm->GetLeft()));
+  file.WriteString("Application", "Position_Y", IntToStr(MainForm->GetTop()));
+  file.WriteString("Beep", "Enabled", MainForm->GetChecked(ViewItem::XPCheckBox1) ? "True" : "False");
   for (const EditSetting& setting : kEditSettings)
-    WriteSetting(setting.Section, setting.Key, MainForm->GetText(setting.Edit));
+    file.WriteString(setting.Section, setting.Key, MainForm->GetText(setting.Edit));
+  file.UpdateFile();
 }

@@ -5,10 +5,12 @@
 
 // Reads one value; "Error" when the file, the section or the key is not there. Never fails.
 void ReadSetting(const AnsiString& section, const AnsiString& key, AnsiString& value);
-// Writes one value; raises EIniFileException when the file cannot be written.
+// Writes one value in a replacement of its own; raises EIniFileException when the file cannot be
+// written.
 void WriteSetting(const AnsiString& section, const AnsiString& key, const AnsiString& value);
 
 // The load at window creation (compact view, values, one message box of reading errors).
 void LoadSettings();
-// The save at close, in table order; a write error propagates.
+// The save at close: the eight values in table order, in one replacement of the file; a write
+// error propagates, with the file as it was.
 void SaveSettings();

@@ -123,13 +123,13 @@ TEST_F(SettingsSave, AReadOnlyDirectoryRaisesTheWriteErrorWithoutAFileAndRewrite
                                                     {"Min", "9"}, {"Sec", "9"}}));
 }
 
-TEST_F(SettingsSave, TheKeysAfterAFailedWriteAreNotWritten) {
+TEST_F(SettingsSave, AFileThatBecomesReadOnlyDuringTheSaveGetsNoKeyAtAll) {
   WriteWholeFile(IniPath(), SettingsText());
   SetView(1, 2, false, "9", "9", "9", "9", "9");
-  // The switch is read just before its value is written: the file becomes read-only there.
+  // The switch is read after the position has been set: the file becomes read-only there.
   view.OnSwitchRead = [this] { fs::permissions(IniPath(), fs::perms::owner_read); };
-  EXPECT_THROW(Save(), EIniFileException);
-  EXPECT_EQ(ReadWholeFile(IniPath()), SettingsText({{"Position_X", "1"}, {"Position_Y", "2"}}));
+  ExpectSaveFails();
+  EXPECT_EQ(ReadWholeFile(IniPath()), SettingsText());
 }
 
 }  // namespace
