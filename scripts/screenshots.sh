@@ -1,8 +1,19 @@
 #!/usr/bin/env bash
 # Takes the README's pictures of the real program under a private X server with openbox:
-# scripts/screenshots.sh [BUILD_DIR], after a build; writes docs/compact.png and docs/expanded.png.
+# scripts/screenshots.sh [BUILD_DIR], after a build; writes docs/compact.png and docs/expanded.png,
+# or, for a Windows build (scripts/build-windows.sh), docs/windows-compact.png and
+# docs/windows-expanded.png of zorvik.exe under Wine.
 root="$(cd "$(dirname "$0")/.." && pwd)"
-source "$root/tests/e2e/lib.sh" "${1:-$root/build}"
+build=${1:-$root/build}
+if [ -e "$build/zorvik.exe" ]; then
+  source "$root/tests/e2e/windows/wine.sh" "$build"
+  start=e2e_start_zorvik_exe
+  picture=windows-
+else
+  source "$root/tests/e2e/lib.sh" "$build"
+  start=e2e_start_zorvik
+  picture=
+fi
 e2e_start_x
 e2e_start_wm
 work="$E2E_TMP/work"
@@ -20,8 +31,8 @@ Duration=50
 Min=5
 Sec=0
 INI
-e2e_start_zorvik "$work"
-id=$(e2e_wait_window "Zorvik")
+$start "$work"
+id=$(e2e_wait_window "Zorvik" 300)
 e2e_wait_geometry "$id" "100 100 117 83"
 
 # Window-relative clicks.
@@ -57,6 +68,6 @@ click_at 22 22                # tile 1
 click_at 60 60                # tile 4
 click_at 98 42                # back to the compact view
 sleep 3
-window_shot "$root/docs/compact.png"
+window_shot "$root/docs/${picture}compact.png"
 click_at 98 42
-window_shot "$root/docs/expanded.png"
+window_shot "$root/docs/${picture}expanded.png"

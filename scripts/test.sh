@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: a normal build with the
-# end-to-end tests, and a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# end-to-end tests, and a build with AddressSanitizer and UndefinedBehaviorSanitizer; between
+# them, the Windows build and its tests under Wine.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -11,6 +12,15 @@ bash scripts/build.sh build
 # A real X server and window manager under a loaded machine now and then miss a start-up
 # deadline; such a test gets one more run, and a second failure fails the build.
 (cd build && ctest --output-on-failure -L e2e --repeat until-pass:2)
+
+# The Windows program, cross-built with mingw-w64, and its tests under Wine on Xvfb.
+if command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/null; then
+  bash scripts/build-windows.sh build-windows
+  (cd build-windows && ctest --output-on-failure -j "$(nproc)" -L windows -LE e2e)
+  (cd build-windows && ctest --output-on-failure -L windows -L e2e --repeat until-pass:2)
+else
+  echo "skipping the Windows build and its tests: no mingw-w64 cross compiler or no Wine" >&2
+fi
 
 bash scripts/build.sh build-asan -DZORVIK_SANITIZE=ON
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
