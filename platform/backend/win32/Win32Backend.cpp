@@ -133,6 +133,7 @@ bool Win32Backend::WaitEvent(InputEvent& event, std::int64_t deadline) {
       MSG m;
       while (pending_.empty() && PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
         if (m.message == WM_QUIT) {
+          quitRequested_ = true;
           InputEvent quit;
           quit.Kind = EventKind::Quit;
           Queue(quit);
@@ -155,6 +156,7 @@ void Win32Backend::RunMessages() {
     MSG m;
     while (pending_.empty() && PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
       if (m.message == WM_QUIT) {
+        quitRequested_ = true;
         InputEvent quit;
         quit.Kind = EventKind::Quit;
         Queue(quit);
@@ -219,9 +221,8 @@ void Win32Backend::BeginMove(Win32Window& window) { PostMessageW(window.Handle()
 
 LRESULT CALLBACK Win32Backend::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* window = reinterpret_cast<Win32Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  auto* backend = static_cast<Win32Backend*>(TryCurrentBackend());
-  if (!window || !backend) return DefWindowProcW(hwnd, message, wParam, lParam);
-  return backend->Handle(*window, message, wParam, lParam);
+  if (!window) return DefWindowProcW(hwnd, message, wParam, lParam);
+  return window->Owner().Handle(*window, message, wParam, lParam);
 }
 
 LRESULT Win32Backend::Handle(Win32Window& window, UINT message, WPARAM wParam, LPARAM lParam) {

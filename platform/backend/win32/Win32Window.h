@@ -24,6 +24,7 @@ class Win32Window : public NativeWindow {
   void BeginSystemMove() override;
 
   HWND__* Handle() const { return window_; }
+  Win32Backend& Owner() const { return backend_; }
   bool IsTooltip() const { return tooltip_; }
   bool Visible() const { return visible_; }
   // WM_PAINT: shows the retained pixels of the rectangle; false before anything was presented.

@@ -11,9 +11,11 @@ work="$E2E_TMP/work"
 e2e_start_zorvik_exe "$work"
 id=$(e2e_wait_exe_window "Zorvik")
 e2e_wait_geometry "$id" "189 170 117 83"
-xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || e2e_fail "not kept on top"
+# Wine sets the window's properties as the program sends them, some after the window shows.
+e2e_wait_for 50 bash -c "xprop -id $id _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE" || e2e_fail "not kept on top"
+e2e_wait_for 50 bash -c "xprop -id $id _NET_WM_ICON | grep -q 'Icon (48 x 48)'" || e2e_fail "no 48-pixel icon"
 xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR && e2e_fail "not in the taskbar"
-xprop -id "$id" _NET_WM_ICON | grep -q "Icon (48 x 48)" || e2e_fail "no 48-pixel icon"
+[ "$(xprop -id "$id" _NET_WM_NAME)" = '_NET_WM_NAME(UTF8_STRING) = "Zorvik"' ] || e2e_fail "title: $(xprop -id "$id" _NET_WM_NAME)"
 [ -e "$work/Zorvik.ini" ] && e2e_fail "the file was written at start"
 
 for point in "211 192" "211 230" "249 192" "249 230"; do
