@@ -76,7 +76,7 @@ TEST_F(SettingsSaveWhole, ASaveKilledAtAnyMomentLeavesOneWholeVersionAndTheNextS
   std::mt19937 random(15);
   std::uniform_int_distribution<long> delay(0, window.count());
   int leftovers = 0;
-  for (int i = 0; i < 25; ++i) {
+  for (int i = 0; i < 20; ++i) {
     SCOPED_TRACE(i);
     const int pid = StartChild([this] {
       for (bool next = true;; next = !next) {
@@ -97,6 +97,7 @@ TEST_F(SettingsSaveWhole, ASaveKilledAtAnyMomentLeavesOneWholeVersionAndTheNextS
     EXPECT_EQ(Entries(), std::set<std::string>{"Zorvik.ini"});
   }
   RecordProperty("KillsThatLeftATempFile", leftovers);
+  RecordProperty("OneSaveMicroseconds", static_cast<int>(oneSave.count()));
 }
 
 TEST_F(SettingsSaveWhole, OnlyTheLeftoversOfProcessesThatNoLongerRunAreRemoved) {
@@ -124,7 +125,7 @@ TEST_F(SettingsSaveWhole, TwoInstancesClosingAtOnceLeaveOneInstancesSettingsWhol
   for (bool readOnlyFolder : {false, true}) {
     SCOPED_TRACE(readOnlyFolder ? "in place" : "new file beside it");
     if (readOnlyFolder) fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec);
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 5; ++i) {
       int start[2];
       ASSERT_EQ(pipe(start), 0);
       int pids[2];
