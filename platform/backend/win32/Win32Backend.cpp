@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <utility>
 
 #include "platform/Exception.h"
 #include "platform/TextEngine.h"
@@ -101,6 +102,7 @@ std::unique_ptr<NativeWindow> Win32Backend::CreateNativeWindow(const WindowOptio
 
 void Win32Backend::Forget(Win32Window* window) {
   std::erase(windows_, window);
+  if (systemLoop_ == window) systemLoop_ = nullptr;
   std::erase_if(pending_, [window](const InputEvent& e) { return e.Window == window; });
 }
 
@@ -122,8 +124,8 @@ bool Win32Backend::WaitEvent(InputEvent& event, std::int64_t deadline) {
       return true;
     }
     if (deadline >= 0 && NowMs() >= deadline) return false;
-    if (moving_) {
-      ArmMoveTimer(deadline);
+    if (systemLoop_) {
+      ArmLoopTimer(deadline);
       SwitchFibers(true);
       continue;
     }
@@ -143,7 +145,7 @@ bool Win32Backend::WaitEvent(InputEvent& event, std::int64_t deadline) {
         DispatchMessageW(&m);
       }
     }
-    if (!pending_.empty() || moving_) continue;
+    if (!pending_.empty() || systemLoop_) continue;
     if (deadline >= 0 && NowMs() >= deadline) return false;
     WaitUntil(deadline);
   }
@@ -197,8 +199,8 @@ void Win32Backend::WaitUntil(std::int64_t deadline) {
                               MWMO_INPUTAVAILABLE);
 }
 
-void Win32Backend::ArmMoveTimer(std::int64_t deadline) {
-  HWND window = moving_->Handle();
+void Win32Backend::ArmLoopTimer(std::int64_t deadline) {
+  HWND window = systemLoop_->Handle();
   if (deadline < 0) {
     KillTimer(window, kDeadlineTimer);
     return;
@@ -212,9 +214,9 @@ void Win32Backend::Queue(const InputEvent& event) {
   ToMainLoop();
 }
 
-// Inside the system's move loop the program's loop waits on the main fiber: it gets the event now.
+// Inside a system loop the program's loop waits on the main fiber: it gets the event now.
 void Win32Backend::ToMainLoop() {
-  if (moving_ && onMessageFiber_) SwitchFibers(false);
+  if (systemLoop_ && onMessageFiber_) SwitchFibers(false);
 }
 
 void Win32Backend::BeginMove(Win32Window& window) { PostMessageW(window.Handle(), kStartMove, 0, 0); }
@@ -285,8 +287,11 @@ LRESULT Win32Backend::Handle(Win32Window& window, UINT message, WPARAM wParam, L
       out.Shift = KeyShift();
       Queue(out);
       // Alt+F4 and the other system keys keep their meaning.
-      if (message == WM_SYSKEYDOWN || message == WM_SYSKEYUP) return DefWindowProcW(hwnd, message, wParam, lParam);
+      if (message == WM_SYSKEYDOWN || message == WM_SYSKEYUP) return SystemLoop(window, message, wParam, lParam);
       return 0;
+    case WM_SYSCHAR:
+    case WM_SYSCOMMAND:
+      return SystemLoop(window, message, wParam, lParam);
     case WM_CHAR: {
       // One UTF-16 unit at a time: a surrogate pair is no 1251 character.
       wchar_t unit = static_cast<wchar_t>(wParam);
@@ -341,19 +346,29 @@ LRESULT Win32Backend::Handle(Win32Window& window, UINT message, WPARAM wParam, L
       }
       break;
     case kStartMove:
-      if (moving_ || !messageFiber_) return 0;
-      // The system's own move, as the form asks for it; its loop runs here, on the message fiber.
+      // The system's own move, as the form asks for it.
       ReleaseCapture();
-      moving_ = &window;
-      ArmMoveTimer(deadline_);
-      DefWindowProcW(hwnd, WM_SYSCOMMAND, kMoveWithPointer, 0);
-      KillTimer(hwnd, kDeadlineTimer);
-      moving_ = nullptr;
+      SystemLoop(window, WM_SYSCOMMAND, kMoveWithPointer, 0);
       return 0;
     default:
       break;
   }
   return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+// The system's handling of a message that may run a modal loop of its own (the move, the
+// window menu). On the message fiber the program's loop goes on meanwhile: with each event, and
+// at its deadline through a timer that the loop's own message pump delivers.
+LRESULT Win32Backend::SystemLoop(Win32Window& window, UINT message, WPARAM wParam, LPARAM lParam) {
+  HWND hwnd = window.Handle();
+  if (!onMessageFiber_) return DefWindowProcW(hwnd, message, wParam, lParam);
+  Win32Window* outer = std::exchange(systemLoop_, &window);
+  ArmLoopTimer(deadline_);
+  LRESULT result = DefWindowProcW(hwnd, message, wParam, lParam);
+  KillTimer(hwnd, kDeadlineTimer);
+  systemLoop_ = outer;
+  if (outer) ArmLoopTimer(deadline_);
+  return result;
 }
 
 TPoint Win32Backend::CursorPos() {

@@ -1,6 +1,6 @@
 // The Windows backend: Win32 windows and input, the system's message box, move loop, Beep and
-// clipboard, GDI text. The system's own modal loops (the window move) run on a fiber of their
-// own, so that the program's loop, its timers and its painting go on while they last.
+// clipboard, GDI text. The system's own modal loops (the window move, the window menu) run on a
+// fiber of their own, so that the program's loop, its timers and its painting go on meanwhile.
 #pragma once
 
 #include <cstdint>
@@ -49,7 +49,8 @@ class Win32Backend : public Backend {
   void Queue(const InputEvent& event);
   void ToMainLoop();
   void WaitUntil(std::int64_t deadline);
-  void ArmMoveTimer(std::int64_t deadline);
+  void ArmLoopTimer(std::int64_t deadline);
+  std::intptr_t SystemLoop(Win32Window& window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
   HWND__* MainHandle() const;
 
   std::int64_t origin_ = 0;     // QueryPerformanceCounter at start
@@ -61,7 +62,7 @@ class Win32Backend : public Backend {
   void* mainFiber_ = nullptr;
   void* messageFiber_ = nullptr;
   std::int64_t deadline_ = -1;     // the one that the program waits for
-  Win32Window* moving_ = nullptr;  // the window in the system's move loop on the message fiber
+  Win32Window* systemLoop_ = nullptr;  // whose system loop runs on the message fiber
   bool onMessageFiber_ = false;
   bool convertedThread_ = false;
   bool quitRequested_ = false;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # zorvik.exe under Wine with openbox, without a settings file: the compact window at 189, 170,
 # kept on top, in the taskbar with its title and icon, in the program's colours; the settings
-# button widens it and back; a drag on the panel moves it through the system's move; the close
-# button writes the file the Windows way.
+# button widens it and back, its boxes take keys and the clipboard; a drag on the panel moves it
+# through the system's move; the close button writes the file the Windows way.
 source "$(dirname "$0")/wine.sh"
 e2e_start_x
 e2e_start_wm
@@ -40,6 +40,18 @@ e2e_expect_pixel 636 200 000000     # the outline at the new right edge
 e2e_expect_pixel 618 174 000080     # the close button in the top right corner
 e2e_expect_pixel 328 236 FFFFFF     # an edit box's white frame
 e2e_screenshot "$E2E_OUT/expanded.png"
+
+# Keys and the clipboard: the seconds typed, the minutes pasted from another program.
+e2e_pointer_to $((189 + 410)) $((170 + 66))
+xdotool click 1
+sleep 0.3
+xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace 7
+e2e_spawn bash -c 'printf 4 | exec xclip -selection clipboard -quiet'
+e2e_pointer_to $((189 + 351)) $((170 + 66))
+xdotool click 1
+sleep 0.3
+xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace ctrl+v
+sleep 0.5
 e2e_pointer_to 287 212
 xdotool click 1
 e2e_wait_geometry "$id" "189 170 117 83"
@@ -59,6 +71,6 @@ file="$work/Zorvik.ini"
 [ "$(grep -c $'\r$' "$file")" = "$(wc -l <"$file")" ] || e2e_fail "not every line ends in CR LF: $(od -c "$file" | head)"
 [ "$(grep -c '^\[' "$file")" = 3 ] || e2e_fail "not three sections: $(cat "$file")"
 [ "$(grep -c '=' "$file")" = 8 ] || e2e_fail "not eight keys: $(cat "$file")"
-expected=$'[Application]\nPosition_X=289\nPosition_Y=230\n[Beep]\nEnabled=True\nRepeat=3\nFreq=2600\nDuration=50\n[Timer]\nMin=10\nSec=0'
+expected=$'[Application]\nPosition_X=289\nPosition_Y=230\n[Beep]\nEnabled=True\nRepeat=3\nFreq=2600\nDuration=50\n[Timer]\nMin=4\nSec=7'
 [ "$(tr -d '\r' <"$file" | grep -v '^$')" = "$expected" ] || e2e_fail "file: $(cat "$file")"
 e2e_log "passed"
