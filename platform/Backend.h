@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/Surface.h"
 #include "platform/Types.h"
@@ -66,6 +67,8 @@ class Backend {
   // The next event, or false when deadline (NowMs scale; negative: none) has passed first.
   virtual bool WaitEvent(InputEvent& event, std::int64_t deadline) = 0;
   virtual TPoint CursorPos() = 0;  // screen coordinates
+  // The areas of the screens (monitors) in screen coordinates; empty when they cannot be known.
+  virtual std::vector<TRect> ScreenRects() = 0;
   virtual void SetCapture(NativeWindow* window) = 0;  // nullptr releases
   // Modal; returns the button pressed (IDOK).
   virtual int MessageBox(const AnsiString& text, const AnsiString& caption, unsigned flags) = 0;

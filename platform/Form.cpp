@@ -4,6 +4,7 @@
 
 #include "platform/Application.h"
 #include "platform/Exception.h"
+#include "platform/ScreenPlacement.h"
 
 namespace {
 
@@ -240,7 +241,11 @@ void TForm::PlaceOnFirstShow() {
     x = center->Left() + (center->Width() - Width()) / 2;
     y = center->Top() + (center->Height() - Height()) / 2;
   }
-  SetBounds(std::max(x, 0), std::max(y, 0), Width(), Height());
+  x = std::max(x, 0);
+  y = std::max(y, 0);
+  // A position saved on a screen that has since gone would open the window out of reach.
+  const TPoint reachable = KeepReachable(x, y, Width(), Height(), CurrentBackend().ScreenRects());
+  SetBounds(reachable.X, reachable.Y, Width(), Height());
 }
 
 void TForm::ShowWindow() {

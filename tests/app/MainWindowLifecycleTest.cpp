@@ -40,7 +40,10 @@ struct Placement {
 
 class MainWindowFirstShowing : public MainWindowTest, public ::testing::WithParamInterface<Placement> {};
 
-TEST_P(MainWindowFirstShowing, ACoordinateBelowZeroBecomesZero) {
+// On one 1280 x 1024 screen: a coordinate below zero becomes zero, and a window of which too
+// little would be on the screen to see and grab opens wholly on it.
+TEST_P(MainWindowFirstShowing, TheWindowOpensWhereItCanBeReached) {
+  app.Backend().SetScreens({{0, 0, 1280, 1024}});
   WriteWholeFile(directory.File("Zorvik.ini"), std::string("[Application]\nPosition_X=") + GetParam().X +
                                                    "\nPosition_Y=" + GetParam().Y + "\n");
   Create();
@@ -57,7 +60,10 @@ TEST_P(MainWindowFirstShowing, ACoordinateBelowZeroBecomesZero) {
 
 INSTANTIATE_TEST_SUITE_P(Positions, MainWindowFirstShowing,
                          ::testing::Values(Placement{"-50", "20", {0, 20}}, Placement{"30", "-1", {30, 0}},
-                                           Placement{"-7", "-8", {0, 0}}, Placement{"5000", "4000", {5000, 4000}}));
+                                           Placement{"-7", "-8", {0, 0}}, Placement{"5000", "4000", {1163, 941}},
+                                           Placement{"1200", "500", {1200, 500}}, Placement{"1260", "1004", {1260, 1004}},
+                                           Placement{"1261", "1005", {1163, 941}},
+                                           Placement{"2147483647", "2147483647", {1163, 941}}));
 
 TEST_F(MainWindowLifecycle, ADamagedFileGivesOneBoxBeforeTheWindowIsShownAndTheWindowStillComesUp) {
   WriteWholeFile(directory.File("Zorvik.ini"), "[Beep]\nEnabled=False\n[Timer]\nMin=abc\n");

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Zorvik started without a settings file: the compact window at 189, 170 with its tiles and
 # buttons; closed by its close button, it writes the file. Started again with a position left
-# of the screen, it opens at the screen's edge.
+# of the screen, it opens at the screen's edge; with one beyond the screen, wholly on it.
 source "$(dirname "$0")/lib.sh"
 e2e_start_x
 e2e_start_wm
@@ -50,4 +50,20 @@ e2e_expect_pixel 0 20 000000
 kill -TERM "$ZORVIK_PID"  # the end of the session closes the window the same way
 e2e_wait_exit "$ZORVIK_PID"
 e2e_has_line "$work/Zorvik.ini" Position_X=0 || e2e_fail "file: $(cat "$work/Zorvik.ini")"
+
+# A position on a screen that is gone: the window opens wholly on this 1024 x 768 screen, and
+# that place is what the close saves. One with a grabbable piece on the screen stays put.
+sed -i 's/^Position_X=.*/Position_X=5000/; s/^Position_Y=.*/Position_Y=4000/' "$work/Zorvik.ini"
+e2e_start_zorvik "$work"
+id=$(e2e_wait_window "Zorvik")
+e2e_wait_geometry "$id" "907 685 117 83"
+e2e_pointer_to 1013 696
+xdotool click 1
+e2e_wait_exit "$ZORVIK_PID"
+e2e_has_line "$work/Zorvik.ini" Position_X=907 && e2e_has_line "$work/Zorvik.ini" Position_Y=685 ||
+  e2e_fail "file: $(cat "$work/Zorvik.ini")"
+sed -i 's/^Position_X=.*/Position_X=1000/; s/^Position_Y=.*/Position_Y=700/' "$work/Zorvik.ini"
+e2e_start_zorvik "$work"
+id=$(e2e_wait_window "Zorvik")
+e2e_wait_geometry "$id" "1000 700 117 83"
 e2e_log "passed"

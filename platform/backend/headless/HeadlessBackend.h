@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/Backend.h"
@@ -61,6 +62,7 @@ class HeadlessBackend : public Backend {
   std::unique_ptr<NativeWindow> CreateNativeWindow(const WindowOptions& options) override;
   bool WaitEvent(InputEvent& event, std::int64_t deadline) override;
   TPoint CursorPos() override { return cursor_; }
+  std::vector<TRect> ScreenRects() override { return screens_; }
   void SetCapture(NativeWindow* window) override { capture_ = window; }
   int MessageBox(const AnsiString& text, const AnsiString& caption, unsigned flags) override;
   AnsiString ClipboardText() override { return clipboard_; }
@@ -71,6 +73,8 @@ class HeadlessBackend : public Backend {
   // Scripting.
   void Post(const InputEvent& event);
   void SetCursorPos(TPoint screen) { cursor_ = screen; }
+  // No screens until a test gives some: placement then keeps every position as asked.
+  void SetScreens(std::vector<TRect> screens) { screens_ = std::move(screens); }
   void AdvanceClock(std::int64_t ms) { now_ += ms; }
   bool HasPendingEvents() const { return !events_.empty(); }
   // Input on a window, at its client coordinates; each posts one event.
@@ -105,6 +109,7 @@ class HeadlessBackend : public Backend {
   std::int64_t now_ = 0;
   std::deque<InputEvent> events_;
   TPoint cursor_;
+  std::vector<TRect> screens_;
   NativeWindow* capture_ = nullptr;
   AnsiString clipboard_;
   std::vector<Tone> tones_;

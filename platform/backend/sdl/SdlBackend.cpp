@@ -420,6 +420,16 @@ TPoint SdlBackend::CursorPos() {
   return {x, y};
 }
 
+std::vector<TRect> SdlBackend::ScreenRects() {
+  std::vector<TRect> screens;
+  const int count = SDL_GetNumVideoDisplays();
+  for (int i = 0; i < count; ++i) {
+    SDL_Rect r;
+    if (SDL_GetDisplayBounds(i, &r) == 0) screens.push_back({r.x, r.y, r.x + r.w, r.y + r.h});
+  }
+  return screens;
+}
+
 void SdlBackend::SetCapture(NativeWindow* window) { SDL_CaptureMouse(window ? SDL_TRUE : SDL_FALSE); }
 
 int SdlBackend::MessageBox(const AnsiString& text, const AnsiString& caption, unsigned flags) {
