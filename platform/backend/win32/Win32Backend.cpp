@@ -377,6 +377,18 @@ TPoint Win32Backend::CursorPos() {
   return {p.x, p.y};
 }
 
+std::vector<TRect> Win32Backend::ScreenRects() {
+  std::vector<TRect> screens;
+  EnumDisplayMonitors(
+      nullptr, nullptr,
+      [](HMONITOR, HDC, LPRECT r, LPARAM list) -> BOOL {
+        reinterpret_cast<std::vector<TRect>*>(list)->push_back({r->left, r->top, r->right, r->bottom});
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&screens));
+  return screens;
+}
+
 void Win32Backend::SetCapture(NativeWindow* window) {
   if (window)
     ::SetCapture(static_cast<Win32Window*>(window)->Handle());

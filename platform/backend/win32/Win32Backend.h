@@ -28,6 +28,7 @@ class Win32Backend : public Backend {
   std::unique_ptr<NativeWindow> CreateNativeWindow(const WindowOptions& options) override;
   bool WaitEvent(InputEvent& event, std::int64_t deadline) override;
   TPoint CursorPos() override;
+  std::vector<TRect> ScreenRects() override;
   void SetCapture(NativeWindow* window) override;
   int MessageBox(const AnsiString& text, const AnsiString& caption, unsigned flags) override;
   AnsiString ClipboardText() override;
