@@ -39,6 +39,7 @@ class Win32Backend : public Backend {
   // Called by Win32Window.
   void Forget(Win32Window* window);
   void BeginMove(Win32Window& window);
+  HWND__* MainHandle() const;  // the shown window that is no tooltip, or nullptr
 
  private:
   static std::intptr_t __stdcall WindowProc(HWND__* hwnd, unsigned message, std::uintptr_t wParam,
@@ -52,7 +53,6 @@ class Win32Backend : public Backend {
   void WaitUntil(std::int64_t deadline);
   void ArmLoopTimer(std::int64_t deadline);
   std::intptr_t SystemLoop(Win32Window& window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
-  HWND__* MainHandle() const;
 
   std::int64_t origin_ = 0;     // QueryPerformanceCounter at start
   std::int64_t frequency_ = 1;  // its ticks per second

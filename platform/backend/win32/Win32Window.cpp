@@ -32,8 +32,10 @@ Win32Window::Win32Window(Win32Backend& backend, const WindowOptions& options)
   DWORD style = WS_POPUP | (options.Tooltip ? 0 : WS_SYSMENU | WS_MINIMIZEBOX);
   const TRect& b = options.Bounds;
   int width = std::max(b.Width(), 1), height = std::max(b.Height(), 1);
+  // A tooltip belongs to the program's window, so that the system keeps it above that one.
+  HWND owner = options.Tooltip ? backend.MainHandle() : nullptr;
   window_ = CreateWindowExW(exStyle, Win32Backend::kWindowClass, AnsiToWide(options.Title).c_str(), style, b.Left,
-                            b.Top, width, height, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+                            b.Top, width, height, owner, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!window_) throw Exception("cannot create a window (error " + std::to_string(GetLastError()) + ")");
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   retained_.Resize(width, height);
@@ -65,7 +67,12 @@ TRect Win32Window::Bounds() const {
 void Win32Window::SetVisible(bool visible) {
   if (visible == visible_) return;
   visible_ = visible;
-  ShowWindow(window_, !visible ? SW_HIDE : tooltip_ ? SW_SHOWNOACTIVATE : SW_SHOW);
+  if (visible && tooltip_) {
+    // Shown on top of every window, the program's own topmost one included, without the keyboard.
+    SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    return;
+  }
+  ShowWindow(window_, visible ? SW_SHOW : SW_HIDE);
 }
 
 void Win32Window::SetTitle(const AnsiString& title) { SetWindowTextW(window_, AnsiToWide(title).c_str()); }

@@ -24,7 +24,7 @@ before=$(cat "$work/Zorvik.ini")
 e2e_pointer_to 295 181
 xdotool click 1
 for ((i = 0; i < 100; i++)); do
-  box=$(xwininfo -root -tree | awk '/"Zorvik"/ && !/117x83/ && !found { print $1; found = 1 }')
+  box=$(xwininfo -root -tree 2>/dev/null | awk '/"Zorvik"/ && !/117x83/ && !found { print $1; found = 1 }') || true
   [ -n "$box" ] && break
   sleep 0.1
 done

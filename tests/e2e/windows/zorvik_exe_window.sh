@@ -32,6 +32,22 @@ e2e_expect_pixel 273 226 000080      # pause button: frame
 e2e_expect_pixel 276 229 73AAE8      #   and fill
 e2e_screenshot "$E2E_OUT/compact.png"
 
+# Resting on the settings button shows its hint above the window, without taking the keyboard.
+e2e_pointer_to 287 212
+sleep 0.2
+e2e_pointer_to 288 213
+for ((i = 0; i < 50; i++)); do
+  hint=$(xwininfo -root -tree 2>/dev/null | awk '/"zorvik.exe"/ && /no name/ && !/1x1/ && !found { print $1; found = 1 }') || true
+  [ -n "$hint" ] && xwininfo -id "$hint" | grep -q IsViewable && break
+  hint=
+  sleep 0.1
+done
+[ -n "$hint" ] || e2e_fail "no hint"
+read -r X Y WIDTH HEIGHT <<<"$(e2e_geometry "$hint")"
+e2e_expect_pixel $((X + 2)) $((Y + HEIGHT / 2)) FFFFE1
+[ "$(xdotool getwindowfocus)" != "$((hint))" ] || e2e_fail "the hint took the keyboard"
+e2e_screenshot "$E2E_OUT/hint.png"
+
 # The settings button widens the window at its right edge, and back.
 e2e_pointer_to 287 212
 xdotool click 1
