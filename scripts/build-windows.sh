@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds the Windows program with mingw-w64: scripts/build-windows.sh DIR [extra cmake
-# arguments] gives DIR/zorvik.exe, one statically linked file.
+# arguments] gives DIR/zorvik.exe, one statically linked file, and checks that it needs no DLL
+# beside it and carries its icon and version information.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=$1
@@ -8,3 +9,4 @@ shift
 cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchain-mingw-w64.cmake" \
   -DCMAKE_BUILD_TYPE=MinSizeRel "$@" >/dev/null
 cmake --build "$dir" -j "$(nproc)"
+bash scripts/check-windows-exe.sh "$dir/zorvik.exe"
