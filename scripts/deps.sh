@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, running and testing Zorvik needs, only when missing.
+# Installs every Debian package that building, running and testing Zorvik needs, only when missing;
+# the packages named as arguments too: scripts/deps.sh [PACKAGE...].
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core xfonts-base
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils x11-apps imagemagick openbox xclip
+  "$@"
 )
 
 missing=()

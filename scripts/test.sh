@@ -5,7 +5,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
-bash scripts/deps.sh
+# The Windows build's cross compiler and Wine, which only the tests need.
+bash scripts/deps.sh g++-mingw-w64-x86-64-posix wine wine64
 
 bash scripts/build.sh build
 (cd build && ctest --output-on-failure -j "$(nproc)" -LE e2e)
