@@ -45,7 +45,8 @@ class Parser {
       std::string path = first;
       while (Peek() == '.') {
         ++pos_;
-        path += "." + Identifier();
+        path += '.';
+        path += Identifier();
         SkipBlank();
       }
       Expect('=');
