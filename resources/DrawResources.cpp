@@ -1,7 +1,11 @@
-// Draws the check box bitmaps and the application icon into resources/data/.
-// Run it after changing a picture: build/resources/draw_resources resources/data
+// Draws the check box bitmaps and the application icon into resources/data/ (run by hand after
+// changing a picture: build/resources/draw_resources resources/data), and the same icon as PNGs
+// for the desktop's icon theme (run by the build: draw_resources --icon-theme DIR NAME).
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -99,12 +103,13 @@ struct Rgba {
   int r, g, b, a;
 };
 
+// Frame and gaps grow with the large theme sizes and stay as they are up to 48 pixels.
 Rgba IconPixel(int size, int x, int y) {
-  const int border = size >= 32 ? 2 : 1;
+  const int border = size >= 32 ? std::max(2, size / 24) : 1;
   const int margin = size / 8;
   if (x < border || y < border || x >= size - border || y >= size - border) return {20, 30, 60, 255};
   const int inner = size - 2 * margin;
-  const int gap = size >= 24 ? 2 : 1;
+  const int gap = size >= 24 ? std::max(2, size / 24) : 1;
   const int tile = (inner - gap) / 2;
   for (int ty = 0; ty < 2; ++ty) {
     for (int tx = 0; tx < 2; ++tx) {
@@ -157,11 +162,98 @@ std::vector<std::uint8_t> Icon(const std::vector<int>& sizes) {
   return out;
 }
 
+void PutBe(std::vector<std::uint8_t>& out, std::uint32_t v) {
+  for (int i = 3; i >= 0; --i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+
+std::uint32_t Crc32(const std::uint8_t* data, std::size_t size) {
+  static const auto table = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+      std::uint32_t c = n;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[n] = c;
+    }
+    return t;
+  }();
+  std::uint32_t c = 0xFFFFFFFFu;
+  for (std::size_t i = 0; i < size; ++i) c = table[(c ^ data[i]) & 0xFF] ^ (c >> 8);
+  return c ^ 0xFFFFFFFFu;
+}
+
+void PutChunk(std::vector<std::uint8_t>& out, const char* type, const std::vector<std::uint8_t>& data) {
+  PutBe(out, static_cast<std::uint32_t>(data.size()));
+  const std::size_t start = out.size();
+  out.insert(out.end(), type, type + 4);
+  out.insert(out.end(), data.begin(), data.end());
+  PutBe(out, Crc32(out.data() + start, out.size() - start));
+}
+
+// A zlib stream of stored (uncompressed) blocks: the package compresses the file anyway.
+std::vector<std::uint8_t> ZlibStored(const std::vector<std::uint8_t>& raw) {
+  std::vector<std::uint8_t> out{0x78, 0x01};
+  std::size_t pos = 0;
+  do {
+    const std::size_t n = std::min<std::size_t>(raw.size() - pos, 65535);
+    const bool last = pos + n == raw.size();
+    out.push_back(last ? 1 : 0);
+    PutLe(out, static_cast<std::uint32_t>(n), 2);
+    PutLe(out, static_cast<std::uint32_t>(~n & 0xFFFF), 2);
+    out.insert(out.end(), raw.begin() + static_cast<std::ptrdiff_t>(pos),
+               raw.begin() + static_cast<std::ptrdiff_t>(pos + n));
+    pos += n;
+  } while (pos < raw.size());
+  std::uint32_t a = 1, b = 0;
+  for (std::uint8_t byte : raw) {
+    a = (a + byte) % 65521;
+    b = (b + a) % 65521;
+  }
+  PutBe(out, (b << 16) | a);
+  return out;
+}
+
+// The icon at one size as an 8-bit RGBA PNG.
+std::vector<std::uint8_t> IconPng(int size) {
+  std::vector<std::uint8_t> raw;
+  for (int y = 0; y < size; ++y) {
+    raw.push_back(0);  // no filter
+    for (int x = 0; x < size; ++x) {
+      Rgba c = IconPixel(size, x, y);
+      raw.insert(raw.end(), {static_cast<std::uint8_t>(c.r), static_cast<std::uint8_t>(c.g),
+                             static_cast<std::uint8_t>(c.b), static_cast<std::uint8_t>(c.a)});
+    }
+  }
+  std::vector<std::uint8_t> header;
+  PutBe(header, static_cast<std::uint32_t>(size));
+  PutBe(header, static_cast<std::uint32_t>(size));
+  header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, no filter, no interlace
+  std::vector<std::uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  PutChunk(out, "IHDR", header);
+  PutChunk(out, "IDAT", ZlibStored(raw));
+  PutChunk(out, "IEND", {});
+  return out;
+}
+
+// DIR/<size>x<size>/apps/NAME.png at every size the hicolor theme asks an application for.
+int DrawIconTheme(const std::string& dir, const std::string& name) {
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    const std::string folder = dir + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error || !Save(folder + "/" + name + ".png", IconPng(size))) {
+      std::fprintf(stderr, "cannot write %s/%s.png\n", folder.c_str(), name.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "--icon-theme") return DrawIconTheme(argv[2], argv[3]);
   if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
+    std::fprintf(stderr, "usage: %s OUTPUT_DIR\n       %s --icon-theme DIR NAME\n", argv[0], argv[0]);
     return 2;
   }
   const std::string dir = argv[1];
