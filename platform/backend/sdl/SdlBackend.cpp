@@ -173,6 +173,11 @@ SdlBackend::SdlBackend() : audio_(std::make_unique<SdlAudio>()) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // Closing the window is the program's decision (a failed save keeps it open).
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // Named on the desktop: mixers show the sound stream as Zorvik, and the window's class is the
+  // desktop entry's StartupWMClass. SDL 2.26 reads the class only from the environment; a class
+  // set there by the user still wins.
+  SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Zorvik");
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", "Zorvik", 0);
   // Only desktop drivers: SDL would otherwise fall back to drawing into memory, or take over the
   // console's screen. A driver named in the environment still wins over this hint.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
