@@ -191,3 +191,55 @@ e2e_count_pixels() {
 e2e_has_line() {
   tr -d '\r' <"$1" | grep -qxF -- "$2"
 }
+
+# The value of key $2 in the desktop entry $1.
+e2e_desktop_value() {
+  sed -n "s/^$2=//p" "$1" | head -n1
+}
+
+# The program that a desktop entry's Exec key starts: its one quoted argument unescaped (the key
+# file's backslashes, then the quoting's, then %%).
+e2e_desktop_exec() {
+  e2e_desktop_value "$1" Exec | sed -e 's/^"//' -e 's/"$//' -e 's/\\\\/\\/g' -e 's/\\\(.\)/\1/g' -e 's/%%/%/g'
+}
+
+# Checks what an installation holds under $1 (a DESTDIR or an extracted package, or empty) with
+# the prefix $2: the program, the launcher that the desktop entry starts, the desktop entry, the
+# theme icons in the window icon's look, the manual page and the metainfo, each through its
+# validator. Sets E2E_APP_ID and E2E_DESKTOP (the desktop entry's file).
+e2e_check_installed() {
+  local top="$1$2" size file got
+  E2E_APP_ID=$(sed -n 's/^ZORVIK_APP_ID:STRING=//p' "$E2E_BUILD/CMakeCache.txt")
+  E2E_DESKTOP="$top/share/applications/$E2E_APP_ID.desktop"
+  [ -x "$top/bin/zorvik" ] || e2e_fail "no program in $top/bin"
+  [ -x "$top/libexec/zorvik/zorvik-launch" ] || e2e_fail "no launcher in $top/libexec/zorvik"
+  [ -f "$E2E_DESKTOP" ] || e2e_fail "no desktop entry $E2E_DESKTOP"
+  desktop-file-validate "$E2E_DESKTOP" >"$E2E_OUT/desktop-file-validate.log" 2>&1 ||
+    e2e_fail "desktop-file-validate: $(cat "$E2E_OUT/desktop-file-validate.log")"
+  [ "$(e2e_desktop_exec "$E2E_DESKTOP")" = "$2/libexec/zorvik/zorvik-launch" ] ||
+    e2e_fail "the desktop entry starts '$(e2e_desktop_value "$E2E_DESKTOP" Exec)'"
+  [ "$(e2e_desktop_value "$E2E_DESKTOP" Icon)" = "$E2E_APP_ID" ] || e2e_fail "the desktop entry's icon is not $E2E_APP_ID"
+  appstreamcli validate --no-net "$top/share/metainfo/$E2E_APP_ID.metainfo.xml" >"$E2E_OUT/appstream.log" 2>&1 ||
+    e2e_fail "appstreamcli: $(cat "$E2E_OUT/appstream.log")"
+  grep -q "<launchable type=\"desktop-id\">$E2E_APP_ID.desktop</launchable>" "$top/share/metainfo/$E2E_APP_ID.metainfo.xml" ||
+    e2e_fail "the metainfo does not launch $E2E_APP_ID.desktop"
+  # The icons: blue tiles with the bottom right one run out, as in the window's icon; at 48 pixels
+  # the very picture of the window's icon.
+  for size in 16 24 32 48 64 128 256; do
+    file="$top/share/icons/hicolor/${size}x$size/apps/$E2E_APP_ID.png"
+    [ "$(identify -format %wx%h "$file" 2>/dev/null)" = "${size}x$size" ] || e2e_fail "no $size-pixel icon $file"
+    got="$(e2e_pixel "$file" $((size / 4)) $((size / 4))) $(e2e_pixel "$file" $((size * 3 / 4)) $((size * 3 / 4)))"
+    [ "${got^^}" = "73AAE8 FFAA55" ] || e2e_fail "the $size-pixel icon has the colours $got"
+  done
+  got=$(compare -metric AE "$(dirname "${BASH_SOURCE[0]}")/../../resources/data/MAINICON.ico[3]" \
+    "$top/share/icons/hicolor/48x48/apps/$E2E_APP_ID.png" null: 2>&1) || true
+  [ "$got" = 0 ] || e2e_fail "the 48-pixel icon differs from the window's in $got pixels"
+  file="$top/share/man/man1/zorvik.1.gz"
+  [ -f "$file" ] || e2e_fail "no manual page"
+  got=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$file" 2>&1 >"$E2E_OUT/zorvik.1.txt")
+  [ -z "$got" ] || e2e_fail "the manual page has faults: $got"
+  for got in "Position_X" "Position_Y" "Enabled" "Repeat" "Freq" "Duration" "Min" "Sec"; do
+    grep -qw "$got" "$E2E_OUT/zorvik.1.txt" || e2e_fail "the manual page does not name the key $got"
+  done
+  [ -f "$top/share/doc/zorvik/copyright" ] || e2e_fail "no copyright file"
+}
