@@ -7,6 +7,6 @@ cd "$(dirname "$0")/.."
 dir=$1
 shift
 cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchain-mingw-w64.cmake" \
-  -DCMAKE_BUILD_TYPE=MinSizeRel "$@" >/dev/null
+  -DCMAKE_BUILD_TYPE=MinSizeRel -DZORVIK_WERROR=ON "$@" >/dev/null
 cmake --build "$dir" -j "$(nproc)"
 bash scripts/check-windows-exe.sh "$dir/zorvik.exe"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Configures and builds one build directory: scripts/build.sh DIR [extra cmake arguments].
+# Configures and builds one build directory with its tests, warnings as errors:
+# scripts/build.sh DIR [extra cmake arguments].
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=$1
 shift
-cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=MinSizeRel "$@" >/dev/null
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=MinSizeRel -DZORVIK_WERROR=ON -DZORVIK_TESTS=ON "$@" >/dev/null
 cmake --build "$dir" -j "$(nproc)"

@@ -1,16 +1,33 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, running and testing Zorvik needs, only when missing;
-# the packages named as arguments too: scripts/deps.sh [PACKAGE...].
+# Installs the Debian packages that Zorvik needs, only when missing: scripts/deps.sh run for
+# building and running the program, scripts/deps.sh package for building its Debian package too,
+# scripts/deps.sh test (the default) for everything the tests need; packages named after the set
+# too: scripts/deps.sh [run|package|test] [PACKAGE...].
 set -euo pipefail
 
-packages=(
+set_name=test
+case ${1:-} in
+  run | package | test)
+    set_name=$1
+    shift
+    ;;
+esac
+run_packages=(
   build-essential cmake pkg-config
   libsdl2-dev libfreetype-dev libfontconfig-dev libx11-dev
-  fonts-liberation2 fonts-dejavu-core xfonts-base
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool x11-utils x11-apps imagemagick openbox xclip
-  "$@"
+  fonts-liberation2 fonts-dejavu-core
 )
+package_packages=(dpkg-dev file lintian)
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xfonts-base xdotool x11-utils x11-apps imagemagick openbox xclip
+  desktop-file-utils appstream
+)
+case $set_name in
+  run) packages=("${run_packages[@]}" "$@") ;;
+  package) packages=("${run_packages[@]}" "${package_packages[@]}" "$@") ;;
+  test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}" "$@") ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

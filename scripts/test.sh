@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: a normal build with the
-# end-to-end tests, and a build with AddressSanitizer and UndefinedBehaviorSanitizer; between
-# them, the Windows build and its tests under Wine.
+# end-to-end tests (the Debian package among them), and a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer; between them, the Windows build and its tests under Wine, and the
+# program alone in a Release build.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
-# The Windows build's cross compiler and Wine, which only the tests need.
-bash scripts/deps.sh g++-mingw-w64-x86-64-posix wine wine64
+# The test set, and the Windows build's cross compiler and Wine, which only the tests need.
+bash scripts/deps.sh test g++-mingw-w64-x86-64-posix wine wine64
 
 bash scripts/build.sh build
 (cd build && ctest --output-on-failure -j "$(nproc)" -LE e2e)
@@ -22,6 +23,10 @@ if command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/n
 else
   echo "skipping the Windows build and its tests: no mingw-w64 cross compiler or no Wine" >&2
 fi
+
+# Release, the build type of many distributions, builds without a warning.
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DZORVIK_WERROR=ON -DZORVIK_TESTS=OFF >/dev/null
+cmake --build build-release -j "$(nproc)" --target zorvik
 
 bash scripts/build.sh build-asan -DZORVIK_SANITIZE=ON
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
