@@ -32,7 +32,8 @@ e2e_wait_geometry "$id" "189 170 117 83"
 [ "$(readlink "/proc/$pid/cwd")" = "$config/zorvik" ] || e2e_fail "runs in $(readlink "/proc/$pid/cwd")"
 class=$(e2e_desktop_value "$E2E_DESKTOP" StartupWMClass)
 xprop -id "$id" WM_CLASS | grep -qF "= \"$class\", \"$class\"" || e2e_fail "StartupWMClass $class, window: $(xprop -id "$id" WM_CLASS)"
-xprop -id "$id" _NET_WM_ICON | grep -q "Icon (48 x 48)" || e2e_fail "the window has no icon"
+icon=$(xprop -id "$id" _NET_WM_ICON)  # whole, before grep: grep -q would cut xprop's output short
+grep -q "Icon (48 x 48)" <<<"$icon" || e2e_fail "the window has no icon"
 e2e_expect_pixel 211 230 73AAE8
 kill -TERM "$pid"
 e2e_wait_exit "$pid"

@@ -11,7 +11,8 @@ e2e_start_zorvik "$work"
 id=$(e2e_wait_window "Zorvik")
 e2e_wait_geometry "$id" "189 170 117 83"
 xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || e2e_fail "not kept on top"
-xprop -id "$id" _NET_WM_ICON | grep -q "Icon (48 x 48)" || e2e_fail "no 48-pixel icon: $(xprop -id "$id" _NET_WM_ICON | head -c 200)"
+icon=$(xprop -id "$id" _NET_WM_ICON)  # whole, before grep: grep -q would cut xprop's output short
+grep -q "Icon (48 x 48)" <<<"$icon" || e2e_fail "no 48-pixel icon: ${icon:0:200}"
 [ -e "$work/Zorvik.ini" ] && e2e_fail "the file was written at start"
 
 # The first tick hides the labels "00": then every tile is plain blue.
