@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#ifdef _WIN32
+#include "platform/backend/win32/GdiTextEngine.h"
+using SystemTextEngine = GdiTextEngine;
+#else
 #include "platform/backend/freetype/FreeTypeTextEngine.h"
+using SystemTextEngine = FreeTypeTextEngine;
+#endif
 
 namespace {
 
@@ -27,7 +33,7 @@ void HeadlessWindow::Present(const TSurface& surface, const TRect& rect) {
   presented_.push_back(rect);
 }
 
-HeadlessBackend::HeadlessBackend() : textEngine_(std::make_unique<FreeTypeTextEngine>()) {
+HeadlessBackend::HeadlessBackend() : textEngine_(std::make_unique<SystemTextEngine>()) {
   SetCurrentTextEngine(textEngine_.get());
 }
 

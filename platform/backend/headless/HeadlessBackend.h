@@ -1,6 +1,6 @@
 // The test backend: a fake clock, scripted input, windows that live in memory, and a record of
-// every tone, pause and message box. It brings the FreeType text engine and makes it current
-// for its lifetime.
+// every tone, pause and message box. It brings the system's text engine (FreeType on Linux, GDI
+// on Windows) and makes it current for its lifetime.
 #pragma once
 
 #include <deque>
