@@ -2,7 +2,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/SymbolFace.h"
-#include "platform/backend/freetype/FreeTypeTextEngine.h"
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "tests/support/SurfacePicture.h"
 
 namespace {
@@ -16,7 +16,8 @@ TEST(SymbolFace, StandsInForWingdings3InAnyCase) {
   EXPECT_FALSE(SymbolFace::Serves("Wingdings"));
   EXPECT_FALSE(SymbolFace::Serves("Arial"));
 
-  FreeTypeTextEngine engine;
+  HeadlessBackend backend;  // makes the system's text engine current
+  TextEngine& engine = CurrentTextEngine();
   TFont font;
   font.SetName("Wingdings 3");
   font.SetHeight(-24);
@@ -25,7 +26,8 @@ TEST(SymbolFace, StandsInForWingdings3InAnyCase) {
 }
 
 TEST(SymbolFace, MetricsFollowTheDefaultSansFace) {
-  FreeTypeTextEngine engine;
+  HeadlessBackend backend;
+  TextEngine& engine = CurrentTextEngine();
   for (int height : {-11, -16, -24, 13, 28}) {
     TFont sans;
     sans.SetName("Arial");
@@ -99,8 +101,7 @@ TEST(SymbolFace, DrawingKeepsToTheClipAndTheCell) {
 }
 
 TEST(SymbolFace, TheCanvasDrawsItThroughTheFontName) {
-  FreeTypeTextEngine engine;
-  SetCurrentTextEngine(&engine);
+  HeadlessBackend backend;
   TSurface surface(29, 21, kBlue);
   TCanvas canvas;
   canvas.Bind(&surface, {0, 0}, {0, 0, 29, 21});
@@ -115,7 +116,6 @@ TEST(SymbolFace, TheCanvasDrawsItThroughTheFontName) {
   EXPECT_EQ(surface.Pixel(14, 10), kWhite);
   EXPECT_EQ(surface.Pixel(2, 2), kBlue);
   EXPECT_EQ(surface.Pixel(26, 18), kBlue);
-  SetCurrentTextEngine(nullptr);
   if (HasFailure()) SaveSurfaceIfFailed(surface);
 }
 

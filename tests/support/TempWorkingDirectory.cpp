@@ -6,15 +6,25 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
+#include <stdexcept>
 #include <system_error>
 
 namespace fs = std::filesystem;
 
 TempWorkingDirectory::TempWorkingDirectory() {
   oldPath_ = fs::current_path().string();
-  std::string pattern = (fs::temp_directory_path() / "zorvik-test-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary directory");
-  fs::current_path(pattern);
+  // A name that another test program has taken already is drawn again.
+  std::random_device random;
+  fs::path made;
+  for (int attempt = 0; attempt < 100 && made.empty(); ++attempt) {
+    fs::path candidate = fs::temp_directory_path() / ("zorvik-test-" + std::to_string(random()));
+    std::error_code error;
+    if (fs::create_directory(candidate, error)) made = candidate;
+  }
+  if (made.empty()) throw std::runtime_error("cannot create a temporary directory");
+  fs::permissions(made, fs::perms::owner_all, fs::perm_options::replace);
+  fs::current_path(made);
   path_ = fs::current_path().string();
 }
 
