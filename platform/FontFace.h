@@ -23,7 +23,7 @@ class FontFace {
   virtual int Advance(unsigned char ansiChar) const = 0;
   // Draws one 1251 character whose cell's top-left corner is at (x, y) on the surface, in
   // `pixel`, touching nothing outside clip (surface coordinates) nor outside its cell (the
-  // advance wide, tmHeight high).
+  // advance wide, tmHeight high); GDI's glyphs may overhang the advance to either side.
   virtual void DrawChar(TSurface& surface, int x, int y, unsigned char ansiChar, std::uint32_t pixel,
                         const TRect& clip) const = 0;
   // Rows, counted from the cell's top, of the underline and the strike-out line (1 pixel each).

@@ -58,8 +58,8 @@ class GlyphCanvas {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
-  void Draw(const wchar_t* text, int length) {
-    ExtTextOutW(dc_, 0, 0, 0, nullptr, text, static_cast<UINT>(length), nullptr);
+  void Draw(int x, const wchar_t* text, int length) {
+    ExtTextOutW(dc_, x, 0, 0, nullptr, text, static_cast<UINT>(length), nullptr);
     GdiFlush();
   }
   bool Ink(int x, int y) const {
@@ -129,7 +129,7 @@ int GdiFont::LineRow(const Request& request, bool underline) const {
     SIZE size{};
     GetTextExtentPoint32W(handles_->Dc, spaces, 4, &size);
     GlyphCanvas canvas(handles_->Dc, size.cx, metrics_.Height);
-    canvas.Draw(spaces, 4);
+    canvas.Draw(0, spaces, 4);
     for (int row = 0; row < canvas.Height() && found < 0; ++row)
       for (int col = 0; col < canvas.Width(); ++col)
         if (canvas.Ink(col, row)) {
@@ -151,12 +151,28 @@ int GdiFont::Advance(wchar_t c) const {
   return 0;
 }
 
-std::vector<bool> GdiFont::Mask(wchar_t c, int width) const {
-  std::vector<bool> mask(static_cast<std::size_t>(std::max(width, 0)) * std::max(metrics_.Height, 0), false);
-  if (mask.empty()) return mask;
-  GlyphCanvas canvas(handles_->Dc, width, metrics_.Height);
-  canvas.Draw(&c, 1);
-  for (int y = 0; y < metrics_.Height; ++y)
-    for (int x = 0; x < width; ++x) mask[static_cast<std::size_t>(y) * width + x] = canvas.Ink(x, y);
-  return mask;
+GdiFont::Glyph GdiFont::Draw(wchar_t c) const {
+  Glyph glyph;
+  const int height = metrics_.Height;
+  if (height <= 0) return glyph;
+  // A margin of a cell's height on each side holds any overhang.
+  const int margin = height;
+  GlyphCanvas canvas(handles_->Dc, Advance(c) + 2 * margin, height);
+  canvas.Draw(margin, &c, 1);
+  int first = canvas.Width();
+  int last = -1;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < canvas.Width(); ++x)
+      if (canvas.Ink(x, y)) {
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+  if (last < first) return glyph;
+  glyph.Left = first - margin;
+  glyph.Width = last - first + 1;
+  glyph.Ink.resize(static_cast<std::size_t>(glyph.Width) * height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < glyph.Width; ++x)
+      glyph.Ink[static_cast<std::size_t>(y) * glyph.Width + x] = canvas.Ink(first + x, y);
+  return glyph;
 }

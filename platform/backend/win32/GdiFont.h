@@ -34,9 +34,15 @@ class GdiFont {
   // The face that the mapper selected.
   const std::wstring& FaceName() const { return faceName_; }
   int Advance(wchar_t c) const;
-  // The cell of a character drawn at its top-left corner, width x Metrics().Height, row by row:
-  // true where GDI puts ink.
-  std::vector<bool> Mask(wchar_t c, int width) const;
+  // Where GDI inks a character drawn with its cell's top-left corner at the pen: Width columns
+  // from Left (from the pen; a glyph may overhang its advance on either side) by
+  // Metrics().Height rows, row by row.
+  struct Glyph {
+    int Left = 0;
+    int Width = 0;
+    std::vector<bool> Ink;
+  };
+  Glyph Draw(wchar_t c) const;
   // The rows, from the cell's top, where GDI draws its underline and strike-out lines.
   int UnderlineRow() const { return underlineRow_; }
   int StrikeOutRow() const { return strikeOutRow_; }

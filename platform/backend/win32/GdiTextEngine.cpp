@@ -30,7 +30,7 @@ GdiFont::Request RequestFor(const TFont& font) {
 
 struct Glyph {
   int Advance = 0;
-  std::vector<bool> Mask;  // Advance x tmHeight, the cell from its top-left corner
+  GdiFont::Glyph Ink;
 };
 
 class GdiFace : public FontFace {
@@ -59,17 +59,20 @@ class GdiFace : public FontFace {
     return name;
   }
 
-  // Ink only: the canvas has filled the cell already when the background is opaque.
+  // Ink only: the canvas has filled the cells already when the background is opaque. A glyph
+  // that overhangs its advance reaches into its neighbours' cells, as the whole line drawn by
+  // GDI at once does.
   void DrawChar(TSurface& surface, int x, int y, unsigned char c, std::uint32_t pixel,
                 const TRect& clip) const override {
-    const Glyph& g = Load(c);
-    TRect cell = TRect{x, y, x + g.Advance, y + metrics_.tmHeight}.Intersect(clip).Intersect(
+    const GdiFont::Glyph& g = Load(c).Ink;
+    const int left = x + g.Left;
+    TRect box = TRect{left, y, left + g.Width, y + metrics_.tmHeight}.Intersect(clip).Intersect(
         {0, 0, surface.Width(), surface.Height()});
-    for (int py = cell.Top; py < cell.Bottom; ++py) {
+    for (int py = box.Top; py < box.Bottom; ++py) {
       std::uint32_t* out = surface.Row(py);
-      std::size_t row = static_cast<std::size_t>(py - y) * g.Advance;
-      for (int px = cell.Left; px < cell.Right; ++px)
-        if (g.Mask[row + static_cast<std::size_t>(px - x)]) out[px] = pixel;
+      std::size_t row = static_cast<std::size_t>(py - y) * g.Width;
+      for (int px = box.Left; px < box.Right; ++px)
+        if (g.Ink[row + static_cast<std::size_t>(px - left)]) out[px] = pixel;
     }
   }
 
@@ -79,7 +82,7 @@ class GdiFace : public FontFace {
     if (!loaded) {
       loaded = std::make_unique<Glyph>();
       loaded->Advance = font_.Advance(Wide(c));
-      loaded->Mask = font_.Mask(Wide(c), loaded->Advance);
+      loaded->Ink = font_.Draw(Wide(c));
     }
     return *loaded;
   }
