@@ -142,13 +142,12 @@ int GdiFont::LineRow(const Request& request, bool underline) const {
 }
 
 int GdiFont::Advance(wchar_t c) const {
-  // TrueType faces give exact widths; bitmap faces only extents, which count the overhang of a
-  // synthesised bold or italic once per call.
-  ABC abc{};
-  if (GetCharABCWidthsW(handles_->Dc, c, c, &abc)) return std::max(0, abc.abcA + static_cast<int>(abc.abcB) + abc.abcC);
+  // The advance that ExtTextOutW moves by, which the extent of one character is; a's, b's and c's
+  // of GetCharABCWidthsW are rounded apart and may add up to a pixel more or less. The extent
+  // of a bitmap face's synthesised bold or italic counts its overhang once per call.
   SIZE size{};
-  if (GetTextExtentPoint32W(handles_->Dc, &c, 1, &size)) return std::max(0, static_cast<int>(size.cx) - overhang_);
-  return 0;
+  if (!GetTextExtentPoint32W(handles_->Dc, &c, 1, &size)) return 0;
+  return std::max(0, static_cast<int>(size.cx) - overhang_);
 }
 
 GdiFont::Glyph GdiFont::Draw(wchar_t c) const {

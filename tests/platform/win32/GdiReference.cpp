@@ -31,17 +31,17 @@ GdiMetrics MetricsWithGdi(const std::wstring& face, int height) {
   return {tm.tmHeight, tm.tmAscent, tm.tmDescent, tm.tmInternalLeading};
 }
 
-GdiReference DrawWithGdi(const std::wstring& face, int height, bool underline, const std::wstring& text) {
+GdiReference DrawWithGdi(const std::wstring& face, int height, bool underline, const std::wstring& text,
+                         const std::vector<int>& advances) {
+  if (advances.size() != text.size()) throw std::invalid_argument("one advance per character");
   HDC dc = CreateCompatibleDC(nullptr);
   if (!dc) throw std::runtime_error("GDI refused a memory device context");
   HFONT font = CreateFor(face, height, underline);
   HGDIOBJ oldFont = SelectObject(dc, font);
   TEXTMETRICW tm{};
   GetTextMetricsW(dc, &tm);
-  SIZE size{};
-  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
   GdiReference result;
-  result.Width = size.cx;
+  for (int advance : advances) result.Width += advance;
   result.Height = tm.tmHeight;
 
   BITMAPINFO info{};
@@ -59,7 +59,8 @@ GdiReference DrawWithGdi(const std::wstring& face, int height, bool underline, c
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(255, 255, 255));
   SetTextAlign(dc, TA_TOP | TA_LEFT | TA_NOUPDATECP);
-  ExtTextOutW(dc, 0, 0, 0, nullptr, text.c_str(), static_cast<UINT>(text.size()), nullptr);
+  std::vector<INT> dx(advances.begin(), advances.end());
+  ExtTextOutW(dc, 0, 0, 0, nullptr, text.c_str(), static_cast<UINT>(text.size()), dx.data());
   GdiFlush();
   const auto* pixels = static_cast<const std::uint32_t*>(bits);
   for (int i = 0; i < result.Width * result.Height; ++i) result.Ink.push_back((pixels[i] & 0xFFFFFF) != 0);

@@ -22,5 +22,8 @@ struct GdiMetrics {
 // GetTextMetricsW of the font asked for as the engine asks for it.
 GdiMetrics MetricsWithGdi(const std::wstring& face, int height);
 
-// The font asked for as the engine asks for it: Cyrillic character set, no smoothing.
-GdiReference DrawWithGdi(const std::wstring& face, int height, bool underline, const std::wstring& text);
+// The font asked for as the engine asks for it: Cyrillic character set, no smoothing. Each
+// character is placed at the advance given for it (Wine places a line's glyphs at fractional
+// positions of its own when left to itself; Windows at the characters' whole advances).
+GdiReference DrawWithGdi(const std::wstring& face, int height, bool underline, const std::wstring& text,
+                         const std::vector<int>& advances);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/Canvas.h"
@@ -103,6 +104,15 @@ class GdiCanvasText : public ::testing::Test {
 
   // Every pixel of the reference's box at (x, y): ink where GDI inks, else `background`.
   void ExpectLikeGdi(const GdiReference& gdi, int x, int y, std::uint32_t background) {
+    // On a difference, both pictures: '#' ink, '.' none.
+    std::string pictures;
+    for (int row = 0; row < gdi.Height; ++row) {
+      for (int col = 0; col < gdi.Width; ++col) pictures += gdi.At(col, row) ? '#' : '.';
+      pictures += "   ";
+      for (int col = 0; col < gdi.Width; ++col) pictures += surface.Pixel(x + col, y + row) == ColorToPixel(kText) ? '#' : '.';
+      pictures += '\n';
+    }
+    SCOPED_TRACE("GDI, then the canvas:\n" + pictures);
     int inked = 0;
     for (int row = 0; row < gdi.Height; ++row)
       for (int col = 0; col < gdi.Width; ++col) {
@@ -111,6 +121,12 @@ class GdiCanvasText : public ::testing::Test {
         ASSERT_EQ(surface.Pixel(x + col, y + row), expected) << "at " << col << "," << row;
       }
     EXPECT_GT(inked, 0);
+  }
+  // GDI's drawing of the line, each character at the canvas's advance for it.
+  GdiReference Gdi(const std::wstring& face, bool underline, const AnsiString& text) {
+    std::vector<int> advances;
+    for (char c : text) advances.push_back(canvas.TextWidth(AnsiString(1, c)));
+    return DrawWithGdi(face, -11, underline, kCyrillicWide, advances);
   }
   int CountNot(std::uint32_t pixel, const TRect& r) const {
     int n = 0;
@@ -130,7 +146,7 @@ TEST_F(GdiCanvasText, CyrillicTextIsInkedWhereGdiInksIt) {
     canvas.Font().SetName(name);
     const int width = canvas.TextWidth(kCyrillic);
     const int height = canvas.TextHeight(kCyrillic);
-    GdiReference gdi = DrawWithGdi(Wide(name), -11, false, kCyrillicWide);
+    GdiReference gdi = Gdi(Wide(name), false, kCyrillic);
     ASSERT_EQ(width, gdi.Width) << name;
     ASSERT_EQ(height, gdi.Height) << name;
     canvas.TextOut(5, 7, kCyrillic);
@@ -163,14 +179,15 @@ TEST_F(GdiCanvasText, DistinctCyrillicLettersHaveDistinctGlyphs) {
 
 TEST_F(GdiCanvasText, AClearBrushKeepsTheBackgroundUnderTheText) {
   canvas.Brush().SetStyle(bsClear);
-  GdiReference gdi = DrawWithGdi(L"MS Sans Serif", -11, false, kCyrillicWide);
+  GdiReference gdi = Gdi(L"MS Sans Serif", false, kCyrillic);
   canvas.TextOut(5, 7, kCyrillic);
   ExpectLikeGdi(gdi, 5, 7, kPaper);
 }
 
 TEST_F(GdiCanvasText, AnUnderlinedLineIsUnderlinedWhereGdiPutsTheLine) {
   canvas.Font().SetStyle(fsUnderline);
-  GdiReference gdi = DrawWithGdi(L"Arial", -11, true, kCyrillicWide);
+  canvas.Font().SetName("Arial");
+  GdiReference gdi = Gdi(L"Arial", true, kCyrillic);
   canvas.TextOut(5, 7, kCyrillic);
   ExpectLikeGdi(gdi, 5, 7, ColorToPixel(kCell));
 }
