@@ -114,6 +114,28 @@ void TCanvas::Unbind() {
   clip_ = {};
 }
 
+void TCanvas::Save() {
+  State& state = saved_.emplace_back();
+  state.brush = brush_;
+  state.pen = pen_;
+  state.font.Assign(font_);
+  state.origin = origin_;
+  state.clip = clip_;
+}
+
+void TCanvas::Restore() {
+  if (saved_.empty()) return;
+  State& state = saved_.back();
+  brush_ = state.brush;
+  pen_ = state.pen;
+  font_.Assign(state.font);
+  origin_ = state.origin;
+  clip_ = state.clip;
+  saved_.pop_back();
+}
+
+void TCanvas::IntersectClipRect(const TRect& r) { clip_ = r.Offset(origin_.X, origin_.Y).Intersect(clip_); }
+
 TRect TCanvas::ClipRect() const {
   if (!surface_) return {};
   return SurfaceClip().Offset(-origin_.X, -origin_.Y);

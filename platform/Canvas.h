@@ -2,6 +2,7 @@
 // canvas's own coordinates, clipped. Right and bottom edges of rectangles are exclusive.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <span>
@@ -42,6 +43,13 @@ class TCanvas : public TObject {
   TSurface* Surface() const { return surface_; }
   TPoint Origin() const { return origin_; }
   TRect ClipRect() const;  // canvas coordinates
+
+  // Pushes brush, pen, font, origin and clip on a stack; Restore pops the last pushed back (and
+  // does nothing when nothing is pushed). Model painters keep their state the same way.
+  void Save();
+  void Restore();
+  // Narrows the clip to r (canvas coordinates); Restore widens it again.
+  void IntersectClipRect(const TRect& r);
 
   TBrush& Brush() { return brush_; }
   TPen& Pen() { return pen_; }
@@ -90,6 +98,13 @@ class TCanvas : public TObject {
 
  private:
   struct TextRun;
+  struct State {
+    TBrush brush;
+    TPen pen;
+    TFont font;
+    TPoint origin;
+    TRect clip;
+  };
   TSurface& Target();
   TRect SurfaceClip() const;
   void Drawn(const TRect& surfaceRect);
@@ -104,5 +119,18 @@ class TCanvas : public TObject {
   TPen pen_;
   TFont font_;
   TPoint penPos_;
+  std::deque<State> saved_;
   std::recursive_mutex lock_;
+};
+
+// Saves a canvas's state for the length of a scope, so that every way out restores it.
+class TCanvasSaver {
+ public:
+  explicit TCanvasSaver(TCanvas& canvas) : canvas_(canvas) { canvas_.Save(); }
+  ~TCanvasSaver() { canvas_.Restore(); }
+  TCanvasSaver(const TCanvasSaver&) = delete;
+  TCanvasSaver& operator=(const TCanvasSaver&) = delete;
+
+ private:
+  TCanvas& canvas_;
 };

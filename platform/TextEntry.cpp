@@ -7,27 +7,6 @@
 
 namespace {
 
-// Narrows a canvas's clip to a rectangle (canvas coordinates) for the length of a scope.
-class ClipScope {
- public:
-  ClipScope(TCanvas& canvas, const TRect& rect)
-      : canvas_(canvas),
-        surface_(canvas.Surface()),
-        origin_(canvas.Origin()),
-        clip_(canvas.ClipRect().Offset(origin_.X, origin_.Y)) {
-    canvas_.Bind(surface_, origin_, rect.Offset(origin_.X, origin_.Y).Intersect(clip_));
-  }
-  ~ClipScope() { canvas_.Bind(surface_, origin_, clip_); }
-  ClipScope(const ClipScope&) = delete;
-  ClipScope& operator=(const ClipScope&) = delete;
-
- private:
-  TCanvas& canvas_;
-  TSurface* surface_;
-  TPoint origin_;
-  TRect clip_;
-};
-
 // Character kinds that words are made of: blanks, letters and digits, everything else.
 int CharKind(char c) {
   if (c == ' ' || c == '\t') return 0;
@@ -297,17 +276,14 @@ void TextEntry::BlinkCaret() {
 }
 
 void TextEntry::Paint(TCanvas& canvas, TColor background, TColor textColor) const {
-  TBrushStyle oldStyle = canvas.Brush().Style();
-  TColor oldBrush = canvas.Brush().Color();
-  TFont oldFont;
-  oldFont.Assign(canvas.Font());
-
-  ClipScope areaClip(canvas, area_);
+  TCanvasSaver saved(canvas);
+  canvas.IntersectClipRect(area_);
   canvas.Brush().SetStyle(bsSolid);
   canvas.Brush().SetColor(background);
   canvas.FillRect(area_);
   {
-    ClipScope textClip(canvas, TextClip());
+    TCanvasSaver textSaved(canvas);
+    canvas.IntersectClipRect(TextClip());
     AnsiString shown = Shown();
     int left = TextLeft();
     int top = TextTop();
@@ -317,7 +293,8 @@ void TextEntry::Paint(TCanvas& canvas, TColor background, TColor textColor) cons
     canvas.TextOut(left, top, shown);
     if (focused_ && anchor_ != caret_) {
       TRect band{PositionX(SelStart()), top, PositionX(SelEnd()), top + Face().Metrics().tmHeight};
-      ClipScope selectionClip(canvas, band);
+      TCanvasSaver selectionSaved(canvas);
+      canvas.IntersectClipRect(band);
       canvas.Brush().SetStyle(bsSolid);
       canvas.Brush().SetColor(clHighlight);
       canvas.FillRect(band);
@@ -332,10 +309,6 @@ void TextEntry::Paint(TCanvas& canvas, TColor background, TColor textColor) cons
     for (int y = caret.Top; y < caret.Bottom; ++y)
       for (int x = caret.Left; x < caret.Right; ++x) canvas.SetPixel(x, y, canvas.Pixel(x, y) ^ 0xFFFFFF);
   }
-
-  canvas.Brush().SetStyle(oldStyle);
-  canvas.Brush().SetColor(oldBrush);
-  canvas.Font().Assign(oldFont);
 }
 
 const FontFace& TextEntry::Face() const {
