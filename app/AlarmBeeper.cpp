@@ -5,27 +5,14 @@
 #include <cstdint>
 
 #include "app/TimerForm.h"
-#include "platform/IntText.h"
 #include "platform/Os.h"
-
-namespace {
-
-// A text that is not an integer text is replaced by the fallback, silently.
-std::int32_t ValueOrRepair(ViewItem edit, std::int32_t fallback) {
-  std::int32_t value = 0;
-  if (TryStrToInt(MainForm->GetText(edit), value)) return value;
-  MainForm->SetText(edit, IntToStr(fallback));
-  return fallback;
-}
-
-}  // namespace
 
 void SoundAlarm() {
   if (!MainForm->GetChecked(ViewItem::XPCheckBox1)) return;
-  const std::int32_t repeats = ValueOrRepair(ViewItem::XPEdit1, 3);
-  const std::int32_t frequency = ValueOrRepair(ViewItem::XPEdit2, 2600);
+  const std::int32_t repeats = MainForm->IntegerOrRepair(ViewItem::XPEdit1, 3);
+  const std::int32_t frequency = MainForm->IntegerOrRepair(ViewItem::XPEdit2, 2600);
   // A negative duration plays and pauses as 0, so that it never blocks longer than 0 would.
-  const std::int32_t duration = std::max(ValueOrRepair(ViewItem::XPEdit3, 50), std::int32_t{0});
+  const std::int32_t duration = std::max(MainForm->IntegerOrRepair(ViewItem::XPEdit3, 50), std::int32_t{0});
   if (repeats <= 0) return;
   // Two thirds of the duration, rounded; the fraction is never a half, so there is no tie.
   const auto pause = static_cast<int>((2 * std::int64_t{duration} + 1) / 3);

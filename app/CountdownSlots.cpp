@@ -6,6 +6,7 @@
 
 #include "app/AlarmBeeper.h"
 #include "app/TimerForm.h"
+#include "controls/Palette.h"
 #include "platform/IntText.h"
 
 bool Running1 = false;
@@ -14,9 +15,6 @@ bool Running3 = false;
 bool Running4 = false;
 
 namespace {
-
-constexpr TColor kTileBlue = 15247987;
-constexpr TColor kExpiredOrange = 5614335;
 
 struct Slot {
   bool& Running;
@@ -42,18 +40,13 @@ std::int32_t ValueOf(const AnsiString& text) {
   return TryStrToInt(text, value) ? value : 0;
 }
 
-void RepairIfNotInteger(ViewItem edit, std::int32_t fallback) {
-  std::int32_t value = 0;
-  if (!TryStrToInt(MainForm->GetText(edit), value)) MainForm->SetText(edit, IntToStr(fallback));
-}
-
 bool IsZeroText(const AnsiString& text) { return text == "00" || text == "0"; }
 
 }  // namespace
 
 void CheckPresetEdits() {
-  RepairIfNotInteger(ViewItem::TimerMinEdit, 10);
-  RepairIfNotInteger(ViewItem::TimerSecEdit, 0);
+  MainForm->IntegerOrRepair(ViewItem::TimerMinEdit, 10);
+  MainForm->IntegerOrRepair(ViewItem::TimerSecEdit, 0);
 }
 
 void RefreshSlotLabels() {
@@ -69,7 +62,7 @@ void ToggleSlot(int number) {
   CheckPresetEdits();
   slot.Running = !slot.Running;
   if (slot.Running) {
-    MainForm->SetColor(slot.Tile, kTileBlue);
+    MainForm->SetColor(slot.Tile, kRunningBlue);
     // The preset texts go in as typed; the first decrement turns them into plain decimal.
     const AnsiString minutes = MainForm->GetText(ViewItem::TimerMinEdit);
     if (ValueOf(minutes) > 0) MainForm->SetText(slot.Minutes, minutes);
@@ -99,7 +92,7 @@ void TickSlots() {
     }
     MainForm->SetShown(slot.Minutes, false);
     MainForm->SetShown(slot.Seconds, false);
-    MainForm->SetColor(slot.Tile, kExpiredOrange);
+    MainForm->SetColor(slot.Tile, kRanOutOrange);
     slot.Running = false;
     SoundAlarm();
   }

@@ -2,6 +2,8 @@
 // binds to its controls and tests bind to a fake, and the handlers that the logic provides.
 #pragma once
 
+#include <cstdint>
+
 #include "app/SettingsFile.h"
 #include "platform/Object.h"
 #include "platform/Types.h"
@@ -39,6 +41,10 @@ class TimerForm {
   virtual void SetTickEnabled(bool enabled) = 0;
   // Gives the pause button the look of the tick's current state.
   virtual void UpdatePauseLook() = 0;
+
+  // The value of an edit box; a text that is not an integer text is replaced by the fallback,
+  // silently, and the fallback returned.
+  std::int32_t IntegerOrRepair(ViewItem edit, std::int32_t fallback);
 
   // Handlers.
   void SpeedButton1Click(TObject* Sender);

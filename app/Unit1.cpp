@@ -1,6 +1,7 @@
 #include "app/Unit1.h"
 
 #include "controls/ButtonComps.h"
+#include "controls/Palette.h"
 #include "controls/XPCheckBox.h"
 #include "controls/XPEdit.h"
 #include "controls/XPPanel.h"
@@ -18,7 +19,6 @@ constexpr int kCompactWidth = 117;
 constexpr int kExpandedWidth = 448;
 constexpr int kCloseLeftCompact = 99;
 constexpr int kCloseLeftExpanded = 429;
-constexpr TColor kButtonBlue = 15247987;
 // Move, plus the caption hit-test code: the window follows the pointer as if its caption bar
 // were dragged.
 constexpr unsigned kMoveByCaption = SC_MOVE + HTCAPTION;
@@ -101,7 +101,7 @@ void TMainForm::SetupButtonClick(TObject*) {
   if (XPPanel->Width() > kCompactWidth) {
     XPPanel->SetWidth(kCompactWidth);
     SelButton1->SetLeft(kCloseLeftCompact);
-    SetupButton->SetColor(kButtonBlue);
+    SetupButton->SetColor(kRunningBlue);
     SetupButton->Font().SetColor(clWhite);
   } else {
     XPPanel->SetWidth(kExpandedWidth);
@@ -194,7 +194,7 @@ void TMainForm::SetTickEnabled(bool enabled) { MainTimer->SetEnabled(enabled); }
 
 void TMainForm::UpdatePauseLook() {
   const bool running = MainTimer->Enabled();
-  PauseButton->SetColor(running ? kButtonBlue : clWhite);
-  PauseButton->SetColorOver(running ? kButtonBlue : clWhite);
+  PauseButton->SetColor(running ? kRunningBlue : clWhite);
+  PauseButton->SetColorOver(running ? kRunningBlue : clWhite);
   PauseButton->Font().SetColor(running ? clWhite : clBlack);
 }

@@ -1,12 +1,7 @@
 #include "controls/ButtonComps.h"
 
+#include "controls/Palette.h"
 #include "platform/Os.h"
-
-namespace {
-
-constexpr TColor kGreenGrey = 10795396;
-
-}  // namespace
 
 TSelButton::TSelButton(TComponent* AOwner) : TGraphicControl(AOwner) {
   // The control style stays the default one: capture, clicks, caption from name, double clicks.
@@ -23,7 +18,7 @@ TSelButton::TSelButton(TComponent* AOwner) : TGraphicControl(AOwner) {
   enabled_ = true;
   SetShowHint(true);
   alignment_ = taLeftJustify;
-  borderWidth_ = 1;
+  borderWidth_ = kThinLine;
 }
 
 void TSelButton::SetParent(TWinControl* AParent) {

@@ -2,29 +2,17 @@
 
 #include <memory>
 
+#include "controls/Palette.h"
+#include "platform/ScopeGuard.h"
+
 namespace {
-
-constexpr TColor kFrameColor = 8409119;      // dark steel blue around both faces
-constexpr TColor kDisabledPenColor = 12568783;  // light warm grey outline of the disabled box
-
-// Holds the canvas lock for a scope, so that every way out of a drawing routine releases it.
-class CanvasLock {
- public:
-  explicit CanvasLock(TCanvas& canvas) : canvas_(canvas) { canvas_.Lock(); }
-  ~CanvasLock() { canvas_.Unlock(); }
-  CanvasLock(const CanvasLock&) = delete;
-  CanvasLock& operator=(const CanvasLock&) = delete;
-
- private:
-  TCanvas& canvas_;
-};
 
 // A 13 by 13 face: the 11 by 11 picture inside a one-pixel frame.
 void ComposeFace(TBitmap& face, TBitmap& loader, const char* resource) {
   face.SetSize(13, 13);
   loader.LoadFromResourceName(HInstance, resource);
   face.Canvas().Draw(1, 1, loader);
-  face.Canvas().Brush().SetColor(kFrameColor);
+  face.Canvas().Brush().SetColor(kCheckFrameBlue);
   face.Canvas().FrameRect({0, 0, 13, 13});
 }
 
@@ -64,7 +52,7 @@ TXPCheckBox::TXPCheckBox(TComponent* AOwner) : TCustomControl(AOwner) {
   bmpGrayed_.LoadFromResourceName(HInstance, "CB_GRAYED");
   bmpDisabled_.SetSize(13, 13);
   bmpDisabled_.Canvas().Brush().SetColor(clWhite);
-  bmpDisabled_.Canvas().Pen().SetColor(kDisabledPenColor);
+  bmpDisabled_.Canvas().Pen().SetColor(kCheckDisabledGrey);
   bmpDisabled_.Canvas().Rectangle(0, 0, 13, 13);
   bmpDisFlag_.LoadFromResourceName(HInstance, "CB_DISFLAG");
   bmpDisFlag_.SetTransparent(true);
@@ -192,7 +180,8 @@ TPoint TXPCheckBox::BoxPosition() const {
 
 void TXPCheckBox::DrawBoxAt(int x, int y, TXPCheckBoxState state, bool enabled, bool hover, bool pressed) {
   TCanvas& canvas = Canvas();
-  CanvasLock lock(canvas);
+  canvas.Lock();
+  TScopeGuard unlock([&canvas] { canvas.Unlock(); });
   if (enabled) {
     canvas.Draw(x, y, pressed ? bmpPress_ : bmpUnpress_);
     if (hover && !pressed) canvas.Draw(x + 1, y + 1, bmpBorder_);
@@ -207,14 +196,17 @@ void TXPCheckBox::DrawBoxAt(int x, int y, TXPCheckBoxState state, bool enabled, 
 
 // Only the box: background, caption and focus rectangle stay as they are.
 void TXPCheckBox::DrawBox() {
-  CanvasLock lock(Canvas());
+  TCanvas& canvas = Canvas();
+  canvas.Lock();
+  TScopeGuard unlock([&canvas] { canvas.Unlock(); });
   TPoint at = BoxPosition();
   DrawBoxAt(at.X, at.Y, state_, Enabled(), mouseOver_, pressed_);
 }
 
 void TXPCheckBox::Paint() {
   TCanvas& canvas = Canvas();
-  CanvasLock lock(canvas);
+  canvas.Lock();
+  TScopeGuard unlock([&canvas] { canvas.Unlock(); });
   if (!paintAllowed_) return;
   canvas.Brush().SetColor(Color());
   canvas.FillRect(ClientRect());

@@ -4,25 +4,8 @@
 #include <cstring>
 
 #include "platform/EditWindow.h"
+#include "platform/ScopeGuard.h"
 #include "platform/TextEngine.h"
-
-void DrawFrame(TCanvas& canvas, TRect& rect, TColor topLeft, TColor bottomRight, int count) {
-  canvas.Pen().SetWidth(1);
-  --rect.Bottom;
-  --rect.Right;
-  while (count > 0) {
-    --count;
-    const TPoint first[] = {{rect.Left, rect.Bottom}, {rect.Left, rect.Top}, {rect.Right, rect.Top}};
-    canvas.Pen().SetColor(topLeft);
-    canvas.Polyline(first);
-    const TPoint second[] = {{rect.Right, rect.Top}, {rect.Right, rect.Bottom}, {rect.Left - 1, rect.Bottom}};
-    canvas.Pen().SetColor(bottomRight);
-    canvas.Polyline(second);
-    rect = {rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1};
-  }
-  ++rect.Bottom;
-  ++rect.Right;
-}
 
 TXPEdit::TXPEdit(TComponent* AOwner) : TWinControl(AOwner) {
   RegisterEditWindowClass();
@@ -203,14 +186,11 @@ void TXPEdit::CreateParams(TCreateParams& Params) {
 }
 
 void TXPEdit::CreateWnd() {
-  creating_ = true;
-  try {
+  {
+    creating_ = true;
+    TScopeGuard reset([this] { creating_ = false; });
     TWinControl::CreateWnd();
-  } catch (...) {
-    creating_ = false;
-    throw;
   }
-  creating_ = false;
   ApplyMaxLength(maxLength_);
   SetModified(savedModified_);
   if (passwordChar_ != 0) Perform(EM_SETPASSWORDCHAR, static_cast<unsigned char>(passwordChar_), 0);
@@ -234,7 +214,7 @@ void TXPEdit::PaintFrame() {
     DrawFrame(canvas, rect, enabledBorderColor_, enabledBorderColor_, enabledBorderWidth_);
   else
     DrawFrame(canvas, rect, disabledBorderColor_, disabledBorderColor_, disabledBorderWidth_);
-  DrawFrame(canvas, rect, Color(), Color(), 1);
+  DrawFrame(canvas, rect, Color(), Color(), kThinLine);
   // Our native window lays its text out inside the frame, so the frame stays whole.
   Perform(EM_SETRECT, 0, reinterpret_cast<std::intptr_t>(&rect));
 }

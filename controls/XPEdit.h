@@ -2,17 +2,15 @@
 // colour and width for the disabled state, and a height that follows its font.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
+#include "controls/Palette.h"
 #include "platform/Canvas.h"
 #include "platform/FormClasses.h"
 #include "platform/WinControl.h"
 
 enum TEditCharCase : std::uint8_t { ecNormal, ecUpperCase, ecLowerCase };
-
-// Draws count one-pixel rings from the outside of rect inwards: topLeft on the left column and
-// top row, bottomRight on the right column and bottom row. Returns with rect shrunk by count.
-void DrawFrame(TCanvas& canvas, TRect& rect, TColor topLeft, TColor bottomRight, int count);
 
 class TXPEdit : public TWinControl {
  public:
@@ -66,7 +64,7 @@ class TXPEdit : public TWinControl {
  private:
   bool SingleLine();
   void PaintFrame();
-  static int ClampWidth(int value) { return value > 3 ? 3 : value < 1 ? 1 : value; }
+  static int ClampWidth(int value) { return std::clamp(value, kThinLine, kEditRingsMost); }
 
   bool autoSize_ = true;
   int maxLength_ = 0;
@@ -75,10 +73,10 @@ class TXPEdit : public TWinControl {
   TEditCharCase charCase_ = ecNormal;
   bool creating_ = false;
   bool savedModified_ = false;
-  TColor enabledBorderColor_ = 12558207;
-  TColor disabledBorderColor_ = 12114135;
-  int enabledBorderWidth_ = 1;
-  int disabledBorderWidth_ = 1;
+  TColor enabledBorderColor_ = kEditFrameBlue;
+  TColor disabledBorderColor_ = kFrameGrey;
+  int enabledBorderWidth_ = kThinLine;
+  int disabledBorderWidth_ = kThinLine;
 };
 
 // Makes TXPEdit known to form descriptions.

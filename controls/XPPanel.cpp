@@ -2,12 +2,7 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr TColor kFrameGrey = 12114135;
-constexpr TColor kPanelBlue = 13652736;
-
-}  // namespace
+#include "controls/Palette.h"
 
 TXPPanel::TXPPanel(TComponent* AOwner) : TCustomControl(AOwner) {
   // Not opaque: an invalidation erases the background before Paint runs.
@@ -16,12 +11,12 @@ TXPPanel::TXPPanel(TComponent* AOwner) : TCustomControl(AOwner) {
   SetHeight(41);
   SetWidth(185);
   borderColor_ = kFrameGrey;
-  borderWidth_ = 1;
+  borderWidth_ = kThinLine;
   captionAlignment_ = caCenter;
   captionOffset_ = 10;
   cornersOffset_ = 10;
   // Writing the colour cuts the parent-font link; the parent-colour link stays.
-  Font().SetColor(kPanelBlue);
+  Font().SetColor(kPanelCaptionBlue);
 }
 
 void TXPPanel::SetBorderColor(TColor value) {
@@ -30,7 +25,7 @@ void TXPPanel::SetBorderColor(TColor value) {
 }
 
 void TXPPanel::SetBorderWidth(int value) {
-  borderWidth_ = std::clamp(value, 1, 10);
+  borderWidth_ = std::clamp(value, kThinLine, kPanelBorderMost);
   Invalidate();
 }
 

@@ -114,6 +114,19 @@ void TCanvas::Unbind() {
   clip_ = {};
 }
 
+void DrawFrame(TCanvas& canvas, TRect& rect, TColor topLeft, TColor bottomRight, int count) {
+  for (int i = 0; i < count && !rect.IsEmpty(); ++i) {
+    const TRect& r = rect;
+    canvas.Brush().SetColor(topLeft);
+    canvas.FillRect({r.Left, r.Top, r.Right - 1, r.Top + 1});
+    canvas.FillRect({r.Left, r.Top, r.Left + 1, r.Bottom - 1});
+    canvas.Brush().SetColor(bottomRight);
+    canvas.FillRect({r.Right - 1, r.Top, r.Right, r.Bottom});
+    canvas.FillRect({r.Left, r.Bottom - 1, r.Right, r.Bottom});
+    rect = {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
+  }
+}
+
 void TCanvas::Save() {
   State& state = saved_.emplace_back();
   state.brush = brush_;

@@ -123,6 +123,11 @@ class TCanvas : public TObject {
   std::recursive_mutex lock_;
 };
 
+// Draws count one-pixel rings with the brush from the outside of rect inwards: topLeft on the
+// left column and top row, bottomRight on the right column and bottom row (and the two corners
+// they share). Returns with rect shrunk by the rings drawn; it stops where rect becomes empty.
+void DrawFrame(TCanvas& canvas, TRect& rect, TColor topLeft, TColor bottomRight, int count);
+
 // Saves a canvas's state for the length of a scope, so that every way out restores it.
 class TCanvasSaver {
  public:

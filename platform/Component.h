@@ -11,8 +11,6 @@
 
 using TComponentState = std::uint32_t;
 constexpr TComponentState csLoading = 1u << 0;     // properties are being read from a form description
-constexpr TComponentState csReading = 1u << 1;
-constexpr TComponentState csWriting = 1u << 2;
 constexpr TComponentState csDestroying = 1u << 3;
 constexpr TComponentState csDesigning = 1u << 4;   // never set: there is no designer
 

@@ -7,6 +7,7 @@
 #include "platform/Canvas.h"
 #include "platform/Exception.h"
 #include "platform/Form.h"
+#include "platform/ScopeGuard.h"
 #include "platform/WinControl.h"
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
@@ -235,6 +236,18 @@ TCanvas& TControl::PreparedCanvas() const {
   return *ownCanvas_;
 }
 
+void TControl::ReleaseOwnCanvas() {
+  if (ownCanvas_) ownCanvas_->Unbind();
+  ownCanvas_ = nullptr;
+}
+
+void TControl::PaintOwnCanvas(const std::function<void()>& paint) {
+  TCanvas& canvas = PreparedCanvas();
+  canvas.Lock();
+  TScopeGuard unlock([&canvas] { canvas.Unlock(); });
+  paint();
+}
+
 std::intptr_t TControl::Perform(unsigned Msg, std::intptr_t WParam, std::intptr_t LParam) {
   TMessage message{Msg, WParam, LParam, 0};
   WndProc(message);
@@ -302,13 +315,8 @@ void TControl::WndProc(TMessage& Message) {
     case CM_PARENTFONTCHANGED:
       if (parentFont_ && parent_) {
         assigningParentFont_ = true;
-        try {
-          font_.Assign(parent_->Font());
-        } catch (...) {
-          assigningParentFont_ = false;
-          throw;
-        }
-        assigningParentFont_ = false;
+        TScopeGuard reset([this] { assigningParentFont_ = false; });
+        font_.Assign(parent_->Font());
       }
       return;
     case CM_PARENTCOLORCHANGED:

@@ -28,25 +28,18 @@ constexpr TCursor crHandPoint = -21;
 using TControlStyle = std::uint32_t;
 constexpr TControlStyle csAcceptsControls = 1u << 0;  // may hold child controls
 constexpr TControlStyle csCaptureMouse = 1u << 1;     // holds the mouse from a left press to its release
-constexpr TControlStyle csDesignInteractive = 1u << 2;
 constexpr TControlStyle csClickEvents = 1u << 3;      // a left release inside after a press inside clicks
-constexpr TControlStyle csFramed = 1u << 4;
 constexpr TControlStyle csSetCaption = 1u << 5;       // the caption follows the name
 constexpr TControlStyle csOpaque = 1u << 6;           // paints its whole area: nothing is erased first
 constexpr TControlStyle csDoubleClicks = 1u << 7;     // a quick second press is a double click
-constexpr TControlStyle csFixedWidth = 1u << 8;
 constexpr TControlStyle csFixedHeight = 1u << 9;
-constexpr TControlStyle csNoDesignVisible = 1u << 10;
 constexpr TControlStyle csReplicatable = 1u << 11;
 constexpr TControlStyle csNoStdEvents = 1u << 12;
 
 using TControlState = std::uint32_t;
 constexpr TControlState csLButtonDown = 1u << 0;
 constexpr TControlState csClicked = 1u << 1;
-constexpr TControlState csFocusing = 1u << 2;
-constexpr TControlState csCreating = 1u << 3;
 constexpr TControlState csDestroyingHandle = 1u << 4;
-constexpr TControlState csAlignmentNeeded = 1u << 5;
 
 using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
@@ -184,6 +177,10 @@ class TControl : public TComponent {
   void SetOwnCanvas(TCanvas* canvas) { ownCanvas_ = canvas; }
   // Binds the own canvas (see BindCanvas) and returns it.
   TCanvas& PreparedCanvas() const;
+  // Unbinds and forgets the own canvas; the destructor of its holder calls it.
+  void ReleaseOwnCanvas();
+  // WM_PAINT of a control that paints itself: binds the own canvas and runs paint under its lock.
+  void PaintOwnCanvas(const std::function<void()>& paint);
 
  private:
   friend class TWinControl;

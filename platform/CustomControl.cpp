@@ -2,22 +2,11 @@
 
 TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner) { SetOwnCanvas(&canvas_); }
 
-TCustomControl::~TCustomControl() {
-  canvas_.Unbind();
-  SetOwnCanvas(nullptr);
-}
+TCustomControl::~TCustomControl() { ReleaseOwnCanvas(); }
 
 void TCustomControl::WndProc(TMessage& Message) {
   if (Message.Msg == WM_PAINT) {
-    PreparedCanvas();
-    canvas_.Lock();
-    try {
-      Paint();
-    } catch (...) {
-      canvas_.Unlock();
-      throw;
-    }
-    canvas_.Unlock();
+    PaintOwnCanvas([this] { Paint(); });
     return;
   }
   TWinControl::WndProc(Message);

@@ -4,6 +4,7 @@
 
 #include "platform/Application.h"
 #include "platform/Exception.h"
+#include "platform/ScopeGuard.h"
 #include "platform/ScreenPlacement.h"
 
 namespace {
@@ -50,8 +51,7 @@ TForm::~TForm() {
   if (Application) Application->RemoveForm(this);
   DestroyComponents();
   activeControl_ = nullptr;
-  canvas_.Unbind();
-  SetOwnCanvas(nullptr);
+  ReleaseOwnCanvas();
   window_.reset();
 }
 
@@ -195,13 +195,8 @@ void TForm::PresentAll() {
 
 void TForm::WindowMoved(TPoint screenPosition) {
   movedByWindow_ = true;
-  try {
-    SetBounds(screenPosition.X, screenPosition.Y, Width(), Height());
-  } catch (...) {
-    movedByWindow_ = false;
-    throw;
-  }
-  movedByWindow_ = false;
+  TScopeGuard reset([this] { movedByWindow_ = false; });
+  SetBounds(screenPosition.X, screenPosition.Y, Width(), Height());
 }
 
 void TForm::CreateParams(TCreateParams& Params) {

@@ -2,22 +2,11 @@
 
 TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner) { SetOwnCanvas(&canvas_); }
 
-TGraphicControl::~TGraphicControl() {
-  canvas_.Unbind();
-  SetOwnCanvas(nullptr);
-}
+TGraphicControl::~TGraphicControl() { ReleaseOwnCanvas(); }
 
 void TGraphicControl::WndProc(TMessage& Message) {
   if (Message.Msg == WM_PAINT) {
-    PreparedCanvas();
-    canvas_.Lock();
-    try {
-      Paint();
-    } catch (...) {
-      canvas_.Unlock();
-      throw;
-    }
-    canvas_.Unlock();
+    PaintOwnCanvas([this] { Paint(); });
     return;
   }
   TControl::WndProc(Message);

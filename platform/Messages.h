@@ -27,21 +27,17 @@ constexpr unsigned LoWord(std::intptr_t v) { return static_cast<unsigned>(v) & 0
 constexpr unsigned HiWord(std::intptr_t v) { return (static_cast<unsigned>(v) >> 16) & 0xFFFFu; }
 
 // Window messages.
-constexpr unsigned WM_CREATE = 0x0001;
-constexpr unsigned WM_DESTROY = 0x0002;
 constexpr unsigned WM_MOVE = 0x0003;
 constexpr unsigned WM_SIZE = 0x0005;
 constexpr unsigned WM_ACTIVATE = 0x0006;      // WParam: WA_ACTIVE or WA_INACTIVE          // LParam: new width and height (PointToLParam)
 constexpr unsigned WM_SETFOCUS = 0x0007;
 constexpr unsigned WM_KILLFOCUS = 0x0008;
-constexpr unsigned WM_ENABLE = 0x000A;
 constexpr unsigned WM_SETTEXT = 0x000C;       // LParam: const AnsiString*
 constexpr unsigned WM_GETTEXT = 0x000D;       // LParam: AnsiString* to fill
 constexpr unsigned WM_GETTEXTLENGTH = 0x000E;
 constexpr unsigned WM_PAINT = 0x000F;
 constexpr unsigned WM_CLOSE = 0x0010;
 constexpr unsigned WM_ERASEBKGND = 0x0014;
-constexpr unsigned WM_CANCELMODE = 0x001F;
 constexpr unsigned WM_SETFONT = 0x0030;       // WParam: const TFont*; LParam: redraw
 constexpr unsigned WM_GETDLGCODE = 0x0087;
 constexpr unsigned WM_KEYDOWN = 0x0100;       // WParam: virtual key; LParam: TShiftState
@@ -49,7 +45,6 @@ constexpr unsigned WM_KEYUP = 0x0101;
 constexpr unsigned WM_CHAR = 0x0102;          // WParam: the 1251 character; LParam: TShiftState
 constexpr unsigned WM_COMMAND = 0x0111;       // WParam: MakeWParam(id, code); LParam: the sender's HWND
 constexpr unsigned WM_SYSCOMMAND = 0x0112;
-constexpr unsigned WM_TIMER = 0x0113;
 constexpr unsigned WM_MOUSEMOVE = 0x0200;
 constexpr unsigned WM_LBUTTONDOWN = 0x0201;
 constexpr unsigned WM_LBUTTONUP = 0x0202;
@@ -60,16 +55,13 @@ constexpr unsigned WM_RBUTTONDBLCLK = 0x0206;
 constexpr unsigned WM_MBUTTONDOWN = 0x0207;
 constexpr unsigned WM_MBUTTONUP = 0x0208;
 constexpr unsigned WM_MBUTTONDBLCLK = 0x0209;
-constexpr unsigned WM_CAPTURECHANGED = 0x0215;
 
 // WM_ACTIVATE values.
 constexpr unsigned WA_INACTIVE = 0;
 constexpr unsigned WA_ACTIVE = 1;
 
 // WM_SYSCOMMAND values; the low four bits carry a hit-test code.
-constexpr unsigned SC_SIZE = 0xF000;
 constexpr unsigned SC_MOVE = 0xF010;
-constexpr unsigned SC_MINIMIZE = 0xF020;
 constexpr unsigned SC_CLOSE = 0xF060;
 constexpr unsigned HTCAPTION = 2;
 
@@ -81,12 +73,9 @@ constexpr unsigned DLGC_WANTCHARS = 0x0080;
 
 // Control notifications.
 constexpr unsigned CM_BASE = 0xB000;
-constexpr unsigned CM_ACTIVATE = CM_BASE + 0;
-constexpr unsigned CM_DEACTIVATE = CM_BASE + 1;
 constexpr unsigned CM_ENABLEDCHANGED = CM_BASE + 2;
 constexpr unsigned CM_COLORCHANGED = CM_BASE + 3;
 constexpr unsigned CM_FONTCHANGED = CM_BASE + 4;
-constexpr unsigned CM_CURSORCHANGED = CM_BASE + 5;
 constexpr unsigned CM_PARENTFONTCHANGED = CM_BASE + 6;
 constexpr unsigned CM_PARENTCOLORCHANGED = CM_BASE + 7;
 constexpr unsigned CM_SHOWHINTCHANGED = CM_BASE + 8;
@@ -101,15 +90,10 @@ constexpr unsigned CM_FOCUSCHANGED = CM_BASE + 16;  // LParam: the newly focused
 constexpr unsigned CM_DIALOGCHAR = CM_BASE + 17;  // WParam: the 1251 character; LParam: TShiftState
 constexpr unsigned CM_DIALOGKEY = CM_BASE + 18;   // WParam: virtual key; LParam: TShiftState
 constexpr unsigned CM_CHANGED = CM_BASE + 19;     // LParam: the TControl* that changed
-constexpr unsigned CM_HINTSHOW = CM_BASE + 20;
-constexpr unsigned CM_CANCELMODE = CM_BASE + 21;
-constexpr unsigned CM_RECREATEWND = CM_BASE + 22;
 
 // Notifications of a native window, reflected back to its own control by the parent.
 constexpr unsigned CN_BASE = 0xBC00;
 constexpr unsigned CN_COMMAND = CN_BASE + WM_COMMAND;
-constexpr unsigned CN_KEYDOWN = CN_BASE + WM_KEYDOWN;
-constexpr unsigned CN_CHAR = CN_BASE + WM_CHAR;
 
 // Edit window messages and notifications.
 constexpr unsigned EM_GETSEL = 0x00B0;
@@ -129,7 +113,6 @@ constexpr unsigned EN_CHANGE = 0x0300;
 // Window styles (CreateParams).
 constexpr std::uint32_t WS_POPUP = 0x80000000u;
 constexpr std::uint32_t WS_CHILD = 0x40000000u;
-constexpr std::uint32_t WS_VISIBLE = 0x10000000u;
 constexpr std::uint32_t WS_DISABLED = 0x08000000u;
 constexpr std::uint32_t WS_CLIPSIBLINGS = 0x04000000u;
 constexpr std::uint32_t WS_CLIPCHILDREN = 0x02000000u;
@@ -139,7 +122,6 @@ constexpr std::uint32_t WS_EX_TOPMOST = 0x00000008u;
 constexpr std::uint32_t WS_EX_CLIENTEDGE = 0x00000200u;
 
 // Edit window styles.
-constexpr std::uint32_t ES_LEFT = 0x0000;
 constexpr std::uint32_t ES_MULTILINE = 0x0004;
 constexpr std::uint32_t ES_UPPERCASE = 0x0008;
 constexpr std::uint32_t ES_LOWERCASE = 0x0010;

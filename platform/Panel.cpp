@@ -32,29 +32,16 @@ void TPanel::SetAlignment(TAlignment value) {
   Invalidate();
 }
 
-void TPanel::Frame(TCanvas& canvas, TRect& rect, TColor topLeft, TColor bottomRight, int width) {
-  for (int i = 0; i < width && !rect.IsEmpty(); ++i) {
-    const TRect& r = rect;
-    canvas.Brush().SetColor(topLeft);
-    canvas.FillRect({r.Left, r.Top, r.Right - 1, r.Top + 1});
-    canvas.FillRect({r.Left, r.Top, r.Left + 1, r.Bottom - 1});
-    canvas.Brush().SetColor(bottomRight);
-    canvas.FillRect({r.Right - 1, r.Top, r.Right, r.Bottom});
-    canvas.FillRect({r.Left, r.Bottom - 1, r.Right, r.Bottom});
-    rect = {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
-  }
-}
-
 void TPanel::Bevel(TCanvas& canvas, TRect& rect, TBevelCut cut) {
   switch (cut) {
     case bvLowered:
-      Frame(canvas, rect, clBtnShadow, clBtnHighlight, bevelWidth_);
+      DrawFrame(canvas, rect, clBtnShadow, clBtnHighlight, bevelWidth_);
       break;
     case bvRaised:
-      Frame(canvas, rect, clBtnHighlight, clBtnShadow, bevelWidth_);
+      DrawFrame(canvas, rect, clBtnHighlight, clBtnShadow, bevelWidth_);
       break;
     case bvSpace:
-      Frame(canvas, rect, Color(), Color(), bevelWidth_);
+      DrawFrame(canvas, rect, Color(), Color(), bevelWidth_);
       break;
     case bvNone:
       break;
@@ -66,7 +53,7 @@ void TPanel::Paint() {
   canvas.Brush().SetStyle(bsSolid);
   TRect rect = ClientRect();
   Bevel(canvas, rect, bevelOuter_);
-  Frame(canvas, rect, Color(), Color(), borderWidth_);
+  DrawFrame(canvas, rect, Color(), Color(), borderWidth_);
   Bevel(canvas, rect, bevelInner_);
   canvas.Brush().SetColor(Color());
   canvas.FillRect(rect);

@@ -27,9 +27,7 @@ class TPanel : public TCustomControl {
   void Paint() override;
 
  private:
-  // Rings on the rectangle's outline, shrinking it: the top-left colour on the top row and left
-  // column, the bottom-right colour on the right column and bottom row (corners included).
-  void Frame(TCanvas& canvas, TRect& rect, TColor topLeft, TColor bottomRight, int width);
+  // The bevel's rings on the rectangle's outline, shrinking it (see DrawFrame).
   void Bevel(TCanvas& canvas, TRect& rect, TBevelCut cut);
 
   TBevelCut bevelOuter_ = bvRaised;

@@ -106,16 +106,12 @@ void TSpeedButton::Paint() {
   }
   // A one-pixel edge: raised while hovered (or always, when not flat), sunk while pressed.
   bool framed = !flat_ || (Enabled() && (pressed || mouseInControl_));
-  if (framed && !r.IsEmpty()) {
+  if (framed) {
     TColor topLeft = pressed ? clBtnShadow : clBtnHighlight;
     TColor bottomRight = pressed ? clBtnHighlight : clBtnShadow;
     if (!flat_ && !pressed) bottomRight = clBlack;
-    canvas.Brush().SetColor(topLeft);
-    canvas.FillRect({r.Left, r.Top, r.Right - 1, r.Top + 1});
-    canvas.FillRect({r.Left, r.Top, r.Left + 1, r.Bottom - 1});
-    canvas.Brush().SetColor(bottomRight);
-    canvas.FillRect({r.Right - 1, r.Top, r.Right, r.Bottom});
-    canvas.FillRect({r.Left, r.Bottom - 1, r.Right, r.Bottom});
+    TRect frame = r;
+    DrawFrame(canvas, frame, topLeft, bottomRight, 1);
   }
   AnsiString caption = Caption();
   if (caption.empty()) return;

@@ -9,6 +9,17 @@
 // Pixels are 0x00RRGGBB, the layout that SDL's XRGB8888 surfaces use.
 std::uint32_t ColorToPixel(TColor color);
 
+// over laid on under with a coverage of a (0 to 255), each channel rounded to the nearest.
+inline std::uint32_t BlendPixel(std::uint32_t under, std::uint32_t over, unsigned a) {
+  std::uint32_t result = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    unsigned u = (under >> shift) & 0xFF;
+    unsigned o = (over >> shift) & 0xFF;
+    result |= ((u * (255 - a) + o * a + 127) / 255) << shift;
+  }
+  return result;
+}
+
 class TSurface {
  public:
   TSurface() = default;

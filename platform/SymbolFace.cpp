@@ -26,16 +26,6 @@ int EmFor(int height) {
   return em;
 }
 
-std::uint32_t Blend(std::uint32_t under, std::uint32_t over, unsigned a) {
-  std::uint32_t result = 0;
-  for (int shift = 0; shift <= 16; shift += 8) {
-    unsigned u = (under >> shift) & 0xFF;
-    unsigned o = (over >> shift) & 0xFF;
-    result |= ((u * (255 - a) + o * a + 127) / 255) << shift;
-  }
-  return result;
-}
-
 }  // namespace
 
 SymbolFace::SymbolFace(int height) : em_(EmFor(height)) {
@@ -90,7 +80,7 @@ void SymbolFace::DrawChar(TSurface& surface, int x, int y, unsigned char ansiCha
       }
       if (inside == 0) continue;
       unsigned a = static_cast<unsigned>(inside * 255 / (kSamples * kSamples));
-      out[px] = a == 255 ? pixel : Blend(out[px], pixel, a);
+      out[px] = a == 255 ? pixel : BlendPixel(out[px], pixel, a);
     }
   }
 }

@@ -82,7 +82,6 @@ constexpr std::uint16_t VK_RIGHT = 39;
 constexpr std::uint16_t VK_DOWN = 40;
 constexpr std::uint16_t VK_INSERT = 45;
 constexpr std::uint16_t VK_DELETE = 46;
-constexpr std::uint16_t VK_F4 = 115;
 // Letters and digits are their upper-case ASCII codes ('A' is 65, '0' is 48).
 
 // Message box flags and answers.

@@ -6,22 +6,7 @@
 #include "platform/Canvas.h"
 #include "platform/Exception.h"
 #include "platform/Form.h"
-
-namespace {
-
-// Sets a control's paint clip for the length of a scope.
-class PaintClipScope {
- public:
-  PaintClipScope(TControl& control, const TRect& clip) : control_(control) { control_.SetPaintClip(clip); }
-  ~PaintClipScope() { control_.SetPaintClip(std::nullopt); }
-  PaintClipScope(const PaintClipScope&) = delete;
-  PaintClipScope& operator=(const PaintClipScope&) = delete;
-
- private:
-  TControl& control_;
-};
-
-}  // namespace
+#include "platform/ScopeGuard.h"
 
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) { windowed_ = true; }
 
@@ -246,7 +231,8 @@ void TWinControl::PaintArea(const TRect& area, TPoint origin) {
   }
   if (!covered) {
     {
-      PaintClipScope scope(*this, area);
+      SetPaintClip(area);
+      TScopeGuard reset([this] { SetPaintClip(std::nullopt); });
       if (!(ControlStyle() & csOpaque)) Perform(WM_ERASEBKGND);
       Perform(WM_PAINT);
     }
@@ -254,7 +240,8 @@ void TWinControl::PaintArea(const TRect& area, TPoint origin) {
       if (!child->Visible()) continue;
       TRect childArea = placed(*child).Intersect(area);
       if (childArea.IsEmpty()) continue;
-      PaintClipScope scope(*child, childArea);
+      child->SetPaintClip(childArea);
+      TScopeGuard reset([child] { child->SetPaintClip(std::nullopt); });
       child->Perform(WM_PAINT);
     }
   }
@@ -467,14 +454,9 @@ void TWinControl::Realign() {
              std::any_of(winControls_.begin(), winControls_.end(), [](TControl* c) { return c->Align() != alNone; });
   if (!any) return;
   aligning_ = true;
-  try {
-    TRect r = ClientRect();
-    AlignControls(nullptr, r);
-  } catch (...) {
-    aligning_ = false;
-    throw;
-  }
-  aligning_ = false;
+  TScopeGuard reset([this] { aligning_ = false; });
+  TRect r = ClientRect();
+  AlignControls(nullptr, r);
 }
 
 void TWinControl::ControlChanged(TControl*) { Realign(); }

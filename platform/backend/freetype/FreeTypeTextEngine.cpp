@@ -230,22 +230,12 @@ class FreeTypeFace : public FontFace {
       for (int px = box.Left; px < box.Right; ++px) {
         unsigned a = row[px - x - g.Left];
         if (a == 0) continue;
-        out[px] = a == 255 ? pixel : Blend(out[px], pixel, a);
+        out[px] = a == 255 ? pixel : BlendPixel(out[px], pixel, a);
       }
     }
   }
 
  private:
-  static std::uint32_t Blend(std::uint32_t under, std::uint32_t over, unsigned a) {
-    std::uint32_t result = 0;
-    for (int shift = 0; shift <= 16; shift += 8) {
-      unsigned u = (under >> shift) & 0xFF;
-      unsigned o = (over >> shift) & 0xFF;
-      result |= ((u * (255 - a) + o * a + 127) / 255) << shift;
-    }
-    return result;
-  }
-
   // Whole pixels that hold the font's declared extent above and below the baseline.
   int CellFor(int em) const {
     const auto& d = file_->Design();
