@@ -10,7 +10,9 @@
 
 // The controls that the logic reads or writes, by their names in the window.
 enum class ViewItem {
-  // minutes and seconds labels of the tiles
+  // minutes and seconds labels of the tiles; by slot (the buttons SpeedButton1 to 4):
+  //   slot 1: Panel2, minutes Label1, seconds Label2;  slot 2: Panel4, minutes Label4, seconds Label3;
+  //   slot 3: Panel3, minutes Label6, seconds Label5;  slot 4: Panel5, minutes Label8, seconds Label7.
   Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8,
   // tiles
   Panel2, Panel3, Panel4, Panel5,

@@ -16,6 +16,9 @@ struct WindowOptions {
   bool Tooltip = false;  // never takes the focus
 };
 
+// A top-level window of the OS (an SDL window, a Win32 HWND) that shows a form's or a hint's
+// surface. A windowed control's own window is something else: a TWindowHandle, which lives
+// inside its form's surface and is never seen by the OS.
 class NativeWindow {
  public:
   virtual ~NativeWindow() = default;

@@ -28,8 +28,8 @@ constexpr unsigned HiWord(std::intptr_t v) { return (static_cast<unsigned>(v) >>
 
 // Window messages.
 constexpr unsigned WM_MOVE = 0x0003;
-constexpr unsigned WM_SIZE = 0x0005;
-constexpr unsigned WM_ACTIVATE = 0x0006;      // WParam: WA_ACTIVE or WA_INACTIVE          // LParam: new width and height (PointToLParam)
+constexpr unsigned WM_SIZE = 0x0005;          // LParam: new width and height (PointToLParam)
+constexpr unsigned WM_ACTIVATE = 0x0006;      // WParam: WA_ACTIVE or WA_INACTIVE
 constexpr unsigned WM_SETFOCUS = 0x0007;
 constexpr unsigned WM_KILLFOCUS = 0x0008;
 constexpr unsigned WM_SETTEXT = 0x000C;       // LParam: const AnsiString*
@@ -43,7 +43,7 @@ constexpr unsigned WM_GETDLGCODE = 0x0087;
 constexpr unsigned WM_KEYDOWN = 0x0100;       // WParam: virtual key; LParam: TShiftState
 constexpr unsigned WM_KEYUP = 0x0101;
 constexpr unsigned WM_CHAR = 0x0102;          // WParam: the 1251 character; LParam: TShiftState
-constexpr unsigned WM_COMMAND = 0x0111;       // WParam: MakeWParam(id, code); LParam: the sender's HWND
+constexpr unsigned WM_COMMAND = 0x0111;       // WParam: MakeWParam(id, code); LParam: the sender's TWindowHandle*
 constexpr unsigned WM_SYSCOMMAND = 0x0112;
 constexpr unsigned WM_MOUSEMOVE = 0x0200;
 constexpr unsigned WM_LBUTTONDOWN = 0x0201;

@@ -11,7 +11,8 @@ struct ResourceEntry {
   std::size_t Size;
 };
 
-// Defined by the generated resource module (resources/Embed.cmake).
+// Defined only in generated code: resources/Embed.cmake writes it into ResourceData.cpp in the
+// build tree, from the files in resources/data, into the zorvik_resources library.
 std::span<const ResourceEntry> ModuleResources();
 
 // Looks a resource up by name without regard to case; nullptr when there is none.

@@ -118,7 +118,7 @@ void TWinControl::RemoveFocusFrom(TControl* AControl) {
   if (active == AControl || (container && container->ContainsControl(active))) form->DefocusControl(active);
 }
 
-HWND TWinControl::Handle() {
+TWindowHandle* TWinControl::Handle() {
   if (!handle_) CreateHandle();
   return handle_.get();
 }

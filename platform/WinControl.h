@@ -30,7 +30,7 @@ class TWinControl : public TControl {
 
   // The native window.
   bool HandleAllocated() const { return handle_ != nullptr; }
-  HWND Handle();  // creates it when there is none yet
+  TWindowHandle* Handle();  // creates it when there is none yet
   void HandleNeeded() { (void)Handle(); }
   // Destroys the native window and builds it again when it is shown.
   void RecreateWnd();

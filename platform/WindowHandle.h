@@ -54,7 +54,6 @@ class TWindowHandle {
   AnsiString text_;
 };
 
-using HWND = TWindowHandle*;
 using TWindowClassFactory = std::function<std::unique_ptr<TWindowHandle>(TWinControl&, const TCreateParams&)>;
 
 // Makes a system window class known by name (case-insensitive).
