@@ -16,6 +16,10 @@ int MessageBoxA(const AnsiString& text, const AnsiString& caption, unsigned flag
 
 TPoint GetCursorPos() { return CurrentBackend().CursorPos(); }
 
+AnsiString GetClipboardText() { return CurrentBackend().ClipboardText(); }
+
+void SetClipboardText(const AnsiString& text) { CurrentBackend().SetClipboardText(text); }
+
 bool ReleaseCapture() {
   SetCaptureControl(nullptr);
   return true;

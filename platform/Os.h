@@ -9,5 +9,8 @@ void Sleep(int ms);
 // Modal message box owned by the application; text and caption in 1251.
 int MessageBoxA(const AnsiString& text, const AnsiString& caption, unsigned flags);
 TPoint GetCursorPos();
+// The clipboard's text in 1251 (empty when it holds none), and a new text for it.
+AnsiString GetClipboardText();
+void SetClipboardText(const AnsiString& text);
 // Ends the mouse capture of whichever control holds it.
 bool ReleaseCapture();

@@ -1,7 +1,7 @@
 #include "platform/TextEntry.h"
 
-#include "platform/Backend.h"
 #include "platform/Canvas.h"
+#include "platform/Os.h"
 #include "platform/Text1251.h"
 #include "platform/TextEngine.h"
 
@@ -81,12 +81,12 @@ void TextEntry::CutToClipboard() {
 
 void TextEntry::CopyToClipboard() const {
   if (passwordChar_ != 0 || SelStart() == SelEnd()) return;
-  CurrentBackend().SetClipboardText(SelText());
+  SetClipboardText(SelText());
 }
 
 void TextEntry::PasteFromClipboard() {
   if (readOnly_) return;
-  ReplaceSel(FirstLine(CurrentBackend().ClipboardText()));
+  ReplaceSel(FirstLine(GetClipboardText()));
 }
 
 void TextEntry::SetFont(const TFont& font) {
