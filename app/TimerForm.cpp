@@ -1,6 +1,5 @@
 #include "app/TimerForm.h"
 
-#include "app/CountdownSlots.h"
 #include "platform/IntText.h"
 
 TimerForm* MainForm = nullptr;
@@ -11,10 +10,3 @@ std::int32_t TimerForm::IntegerOrRepair(ViewItem edit, std::int32_t fallback) {
   SetText(edit, IntToStr(fallback));
   return fallback;
 }
-
-void TimerForm::SpeedButton1Click(TObject*) { ToggleSlot(1); }
-void TimerForm::SpeedButton2Click(TObject*) { ToggleSlot(2); }
-void TimerForm::SpeedButton3Click(TObject*) { ToggleSlot(3); }
-void TimerForm::SpeedButton4Click(TObject*) { ToggleSlot(4); }
-void TimerForm::MainTimerTimer(TObject*) { TickSlots(); }
-void TimerForm::PauseButtonClick(TObject*) { TogglePause(); }

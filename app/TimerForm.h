@@ -1,10 +1,10 @@
 // The main window as the timer logic sees it: a few view operations, which the real window
-// binds to its controls and tests bind to a fake, and the handlers that the logic provides.
+// binds to its controls and tests bind to a fake. The logic includes this and nothing above it;
+// the handlers that call the logic are TimerHandlers.
 #pragma once
 
 #include <cstdint>
 
-#include "app/SettingsFile.h"
 #include "platform/Object.h"
 #include "platform/Types.h"
 
@@ -47,22 +47,7 @@ class TimerForm {
   // The value of an edit box; a text that is not an integer text is replaced by the fallback,
   // silently, and the fallback returned.
   std::int32_t IntegerOrRepair(ViewItem edit, std::int32_t fallback);
-
-  // Handlers.
-  void SpeedButton1Click(TObject* Sender);
-  void SpeedButton2Click(TObject* Sender);
-  void SpeedButton3Click(TObject* Sender);
-  void SpeedButton4Click(TObject* Sender);
-  void MainTimerTimer(TObject* Sender);
-  void PauseButtonClick(TObject* Sender);
-  void FormCreate(TObject* Sender);
-  void FormClose(TObject* Sender, TCloseAction& Action);
 };
 
 // The one main-window object; the routines of the logic reach the controls through it.
 extern TimerForm* MainForm;
-
-// Inline, so that a program that never creates or closes the window, such as the tests of the
-// slots, links without the settings routines.
-inline void TimerForm::FormCreate(TObject*) { LoadSettings(); }
-inline void TimerForm::FormClose(TObject*, TCloseAction&) { SaveSettings(); }

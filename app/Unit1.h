@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/TimerForm.h"
+#include "app/TimerHandlers.h"
 #include "platform/Form.h"
 
 class TLabel;
@@ -14,7 +15,7 @@ class TXPCheckBox;
 class TXPEdit;
 class TXPPanel;
 
-class TMainForm : public TForm, public TimerForm {
+class TMainForm : public TForm, public TimerForm, public TimerHandlers {
  public:
   // Builds every control from the form description "TMainForm"; the form owns them all.
   explicit TMainForm(TComponent* AOwner);
@@ -57,7 +58,7 @@ class TMainForm : public TForm, public TimerForm {
   TLabel* Label24 = nullptr;
   TXPCheckBox* XPCheckBox1 = nullptr;
 
-  // Handlers of this window; the slot, tick, pause, create and close handlers are the logic's.
+  // Handlers of this window; the slot, tick, pause, create and close handlers are TimerHandlers'.
   void SetupButtonClick(TObject* Sender);
   void SelButton1Click(TObject* Sender);
   void XPPanelMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);

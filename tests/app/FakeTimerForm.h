@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "app/TimerForm.h"
+#include "app/TimerHandlers.h"
 
-class FakeTimerForm : public TimerForm {
+// With the handlers of the real window, which call the logic.
+class FakeTimerForm : public TimerForm, public TimerHandlers {
  public:
   // The window as it is created: labels "00" and shown, tiles blue, default settings, tick on.
   FakeTimerForm() {
