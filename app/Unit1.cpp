@@ -23,12 +23,6 @@ constexpr int kCloseLeftExpanded = 429;
 // were dragged.
 constexpr unsigned kMoveByCaption = SC_MOVE + HTCAPTION;
 
-template <class T>
-void Find(const TComponent& form, T*& field, const char* name) {
-  field = dynamic_cast<T*>(form.FindComponent(name));
-  if (!field) throw Exception(AnsiString("The form description of the main window has no ") + name);
-}
-
 }  // namespace
 
 TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
@@ -54,46 +48,7 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
   handlers.Add("XPPanelMouseDown", this, &TMainForm::XPPanelMouseDown);
 
   ReadForm(*this, ParseFormDescription(FormResourceText("TMainForm")), classes, handlers);
-  FindControls();
-}
-
-void TMainForm::FindControls() {
-  Find(*this, MainTimer, "MainTimer");
-  Find(*this, XPPanel, "XPPanel");
-  Find(*this, Panel2, "Panel2");
-  Find(*this, Label1, "Label1");
-  Find(*this, Label2, "Label2");
-  Find(*this, SpeedButton1, "SpeedButton1");
-  Find(*this, Panel3, "Panel3");
-  Find(*this, Label5, "Label5");
-  Find(*this, Label6, "Label6");
-  Find(*this, Panel4, "Panel4");
-  Find(*this, Label3, "Label3");
-  Find(*this, Label4, "Label4");
-  Find(*this, Panel5, "Panel5");
-  Find(*this, Label7, "Label7");
-  Find(*this, Label8, "Label8");
-  Find(*this, SpeedButton3, "SpeedButton3");
-  Find(*this, SpeedButton2, "SpeedButton2");
-  Find(*this, SpeedButton4, "SpeedButton4");
-  Find(*this, SelButton1, "SelButton1");
-  Find(*this, SetupButton, "SetupButton");
-  Find(*this, PauseButton, "PauseButton");
-  Find(*this, TimerMinEdit, "TimerMinEdit");
-  Find(*this, TimerSecEdit, "TimerSecEdit");
-  Find(*this, Label18, "Label18");
-  Find(*this, Label19, "Label19");
-  Find(*this, Label20, "Label20");
-  Find(*this, Panel6, "Panel6");
-  Find(*this, Panel7, "Panel7");
-  Find(*this, Label21, "Label21");
-  Find(*this, XPEdit1, "XPEdit1");
-  Find(*this, Label22, "Label22");
-  Find(*this, XPEdit2, "XPEdit2");
-  Find(*this, Label23, "Label23");
-  Find(*this, XPEdit3, "XPEdit3");
-  Find(*this, Label24, "Label24");
-  Find(*this, XPCheckBox1, "XPCheckBox1");
+  fields_.Bind(*this, "The form description of the main window has no ");
 }
 
 // The compact view shows the tiles and the three buttons; the expanded one the settings too.

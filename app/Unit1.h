@@ -5,6 +5,7 @@
 #include "app/TimerForm.h"
 #include "app/TimerHandlers.h"
 #include "platform/Form.h"
+#include "platform/FormFields.h"
 
 class TLabel;
 class TPanel;
@@ -16,47 +17,51 @@ class TXPEdit;
 class TXPPanel;
 
 class TMainForm : public TForm, public TimerForm, public TimerHandlers {
+  // Listed first, so that it is there for the fields to name themselves in.
+  FormFields fields_;
+
  public:
   // Builds every control from the form description "TMainForm"; the form owns them all.
   explicit TMainForm(TComponent* AOwner);
 
-  // The controls, in the order of the window's published fields.
-  TTimer* MainTimer = nullptr;
-  TXPPanel* XPPanel = nullptr;
-  TPanel* Panel2 = nullptr;
-  TLabel* Label1 = nullptr;
-  TLabel* Label2 = nullptr;
-  TSpeedButton* SpeedButton1 = nullptr;
-  TPanel* Panel3 = nullptr;
-  TLabel* Label5 = nullptr;
-  TLabel* Label6 = nullptr;
-  TPanel* Panel4 = nullptr;
-  TLabel* Label3 = nullptr;
-  TLabel* Label4 = nullptr;
-  TPanel* Panel5 = nullptr;
-  TLabel* Label7 = nullptr;
-  TLabel* Label8 = nullptr;
-  TSpeedButton* SpeedButton3 = nullptr;
-  TSpeedButton* SpeedButton2 = nullptr;
-  TSpeedButton* SpeedButton4 = nullptr;
-  TSelButton* SelButton1 = nullptr;
-  TSelButton* SetupButton = nullptr;
-  TSelButton* PauseButton = nullptr;
-  TXPEdit* TimerMinEdit = nullptr;
-  TXPEdit* TimerSecEdit = nullptr;
-  TLabel* Label18 = nullptr;
-  TLabel* Label19 = nullptr;
-  TLabel* Label20 = nullptr;
-  TPanel* Panel6 = nullptr;
-  TPanel* Panel7 = nullptr;
-  TLabel* Label21 = nullptr;
-  TXPEdit* XPEdit1 = nullptr;
-  TLabel* Label22 = nullptr;
-  TXPEdit* XPEdit2 = nullptr;
-  TLabel* Label23 = nullptr;
-  TXPEdit* XPEdit3 = nullptr;
-  TLabel* Label24 = nullptr;
-  TXPCheckBox* XPCheckBox1 = nullptr;
+  // The controls, in the order of the window's published fields. Each names its control once,
+  // here: adding a control takes its entry in the form description and one line below.
+  TFormField<TTimer> MainTimer{fields_, "MainTimer"};
+  TFormField<TXPPanel> XPPanel{fields_, "XPPanel"};
+  TFormField<TPanel> Panel2{fields_, "Panel2"};
+  TFormField<TLabel> Label1{fields_, "Label1"};
+  TFormField<TLabel> Label2{fields_, "Label2"};
+  TFormField<TSpeedButton> SpeedButton1{fields_, "SpeedButton1"};
+  TFormField<TPanel> Panel3{fields_, "Panel3"};
+  TFormField<TLabel> Label5{fields_, "Label5"};
+  TFormField<TLabel> Label6{fields_, "Label6"};
+  TFormField<TPanel> Panel4{fields_, "Panel4"};
+  TFormField<TLabel> Label3{fields_, "Label3"};
+  TFormField<TLabel> Label4{fields_, "Label4"};
+  TFormField<TPanel> Panel5{fields_, "Panel5"};
+  TFormField<TLabel> Label7{fields_, "Label7"};
+  TFormField<TLabel> Label8{fields_, "Label8"};
+  TFormField<TSpeedButton> SpeedButton3{fields_, "SpeedButton3"};
+  TFormField<TSpeedButton> SpeedButton2{fields_, "SpeedButton2"};
+  TFormField<TSpeedButton> SpeedButton4{fields_, "SpeedButton4"};
+  TFormField<TSelButton> SelButton1{fields_, "SelButton1"};
+  TFormField<TSelButton> SetupButton{fields_, "SetupButton"};
+  TFormField<TSelButton> PauseButton{fields_, "PauseButton"};
+  TFormField<TXPEdit> TimerMinEdit{fields_, "TimerMinEdit"};
+  TFormField<TXPEdit> TimerSecEdit{fields_, "TimerSecEdit"};
+  TFormField<TLabel> Label18{fields_, "Label18"};
+  TFormField<TLabel> Label19{fields_, "Label19"};
+  TFormField<TLabel> Label20{fields_, "Label20"};
+  TFormField<TPanel> Panel6{fields_, "Panel6"};
+  TFormField<TPanel> Panel7{fields_, "Panel7"};
+  TFormField<TLabel> Label21{fields_, "Label21"};
+  TFormField<TXPEdit> XPEdit1{fields_, "XPEdit1"};
+  TFormField<TLabel> Label22{fields_, "Label22"};
+  TFormField<TXPEdit> XPEdit2{fields_, "XPEdit2"};
+  TFormField<TLabel> Label23{fields_, "Label23"};
+  TFormField<TXPEdit> XPEdit3{fields_, "XPEdit3"};
+  TFormField<TLabel> Label24{fields_, "Label24"};
+  TFormField<TXPCheckBox> XPCheckBox1{fields_, "XPCheckBox1"};
 
   // Handlers of this window; the slot, tick, pause, create and close handlers are TimerHandlers'.
   void SetupButtonClick(TObject* Sender);
@@ -85,7 +90,6 @@ class TMainForm : public TForm, public TimerForm, public TimerHandlers {
   using TForm::SetText;
 
  private:
-  void FindControls();
   TLabel* LabelOf(ViewItem item) const;
   TXPEdit* EditOf(ViewItem item) const;
   TControl* TextControl(ViewItem item) const;

@@ -16,7 +16,7 @@ class MainWindowView : public MainWindowTest {
 };
 
 TEST_F(MainWindowView, LabelTextsAndShownStatesAreCaptionAndVisible) {
-  const std::pair<ViewItem, TLabel* TMainForm::*> labels[] = {
+  const std::pair<ViewItem, TFormField<TLabel> TMainForm::*> labels[] = {
       {ViewItem::Label1, &TMainForm::Label1}, {ViewItem::Label2, &TMainForm::Label2},
       {ViewItem::Label3, &TMainForm::Label3}, {ViewItem::Label4, &TMainForm::Label4},
       {ViewItem::Label5, &TMainForm::Label5}, {ViewItem::Label6, &TMainForm::Label6},
@@ -40,7 +40,7 @@ TEST_F(MainWindowView, LabelTextsAndShownStatesAreCaptionAndVisible) {
 }
 
 TEST_F(MainWindowView, TileColoursAreThePanelsColour) {
-  const std::pair<ViewItem, TPanel* TMainForm::*> tiles[] = {{ViewItem::Panel2, &TMainForm::Panel2},
+  const std::pair<ViewItem, TFormField<TPanel> TMainForm::*> tiles[] = {{ViewItem::Panel2, &TMainForm::Panel2},
                                                               {ViewItem::Panel3, &TMainForm::Panel3},
                                                               {ViewItem::Panel4, &TMainForm::Panel4},
                                                               {ViewItem::Panel5, &TMainForm::Panel5}};
@@ -53,7 +53,7 @@ TEST_F(MainWindowView, TileColoursAreThePanelsColour) {
 }
 
 TEST_F(MainWindowView, EditTextsAreTheirText) {
-  const std::pair<ViewItem, TXPEdit* TMainForm::*> edits[] = {
+  const std::pair<ViewItem, TFormField<TXPEdit> TMainForm::*> edits[] = {
       {ViewItem::TimerMinEdit, &TMainForm::TimerMinEdit}, {ViewItem::TimerSecEdit, &TMainForm::TimerSecEdit},
       {ViewItem::XPEdit1, &TMainForm::XPEdit1},           {ViewItem::XPEdit2, &TMainForm::XPEdit2},
       {ViewItem::XPEdit3, &TMainForm::XPEdit3}};
