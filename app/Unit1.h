@@ -4,17 +4,17 @@
 
 #include "app/TimerForm.h"
 #include "app/TimerHandlers.h"
+// Whole classes, not declarations: a field checks the class of its control by name.
+#include "controls/ButtonComps.h"
+#include "controls/XPCheckBox.h"
+#include "controls/XPEdit.h"
+#include "controls/XPPanel.h"
 #include "platform/Form.h"
 #include "platform/FormFields.h"
-
-class TLabel;
-class TPanel;
-class TSelButton;
-class TSpeedButton;
-class TTimer;
-class TXPCheckBox;
-class TXPEdit;
-class TXPPanel;
+#include "platform/Label.h"
+#include "platform/Panel.h"
+#include "platform/SpeedButton.h"
+#include "platform/Timer.h"
 
 class TMainForm : public TForm, public TimerForm, public TimerHandlers {
   // Listed first, so that it is there for the fields to name themselves in.
