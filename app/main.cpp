@@ -25,6 +25,7 @@ int main() {
       Application->SetTitle("Zorvik");
       Application->CreateForm<TMainForm>(MainForm);
       Application->Run();
+      status = Application->ExitCode();
     } catch (const std::exception& e) {
       // The window could not be built: say why, in the same box as any other error.
       Application->ShowException(e);

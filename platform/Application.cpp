@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/Exception.h"
@@ -8,6 +9,7 @@
 #include "platform/HintWindow.h"
 #include "platform/Os.h"
 #include "platform/Resources.h"
+#include "platform/Text1251.h"
 #include "platform/Timer.h"
 
 TApplication* Application = nullptr;
@@ -76,6 +78,7 @@ void TApplication::Loop(std::int64_t untilMs) {
   Backend& backend = CurrentBackend();
   while (!terminated_) {
     DrainEvents();
+    if (terminated_) break;
     FireTimers();
     if (terminated_) break;
     DoIdle();
@@ -189,14 +192,32 @@ void TApplication::DispatchEvent(const InputEvent& event) {
       if (form) form->Close();
       return;
     case EventKind::Quit:
-      // The system asks the program to end (a signal, a session ending): close the main form
-      // as any other close would, so that its close handler runs.
-      if (mainForm_)
-        mainForm_->Close();
-      else
-        Terminate();
+      EndOnRequest();
       return;
   }
+}
+
+// The system asks the program to end (a signal, the session ending, the display gone): the main
+// form closes as any other close would, so that its close handler saves, but the program ends
+// whatever comes of it. Nobody may be left to dismiss a box, so an error goes to standard error
+// and into the exit status.
+void TApplication::EndOnRequest() {
+  if (mainForm_) {
+    try {
+      mainForm_->Close();
+    } catch (const std::exception& e) {
+      ReportToConsole(e.what());
+    } catch (...) {
+      ReportToConsole("Unknown exception");
+    }
+  }
+  Terminate();
+}
+
+void TApplication::ReportToConsole(const AnsiString& message) {
+  std::fprintf(stderr, "%s: %s\n", AnsiToUtf8(title_).c_str(), AnsiToUtf8(message).c_str());
+  std::fflush(stderr);
+  exitCode_ = 1;
 }
 
 void TApplication::MouseInput(TForm& form, const InputEvent& event) {

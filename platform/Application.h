@@ -49,6 +49,8 @@ class TApplication : public TComponent {
   void Run();
   void Terminate() { terminated_ = true; }
   bool Terminated() const { return terminated_; }
+  // The program's exit status: 0, or 1 when the save at a system's request to end failed.
+  int ExitCode() const { return exitCode_; }
   // Handles the pending events and the due timers and does the idle work, without waiting.
   void ProcessMessages();
   // Runs the loop until the backend's clock reaches timeMs (or Terminate): with the headless
@@ -110,6 +112,8 @@ class TApplication : public TComponent {
   void DoIdle();
   std::int64_t NextDeadline() const;
   void Dispatch(const InputEvent& event);
+  void EndOnRequest();
+  void ReportToConsole(const AnsiString& message);
   void DispatchEvent(const InputEvent& event);
   void MouseInput(TForm& form, const InputEvent& event);
   void KeyInput(TForm& form, const InputEvent& event);
@@ -124,6 +128,7 @@ class TApplication : public TComponent {
   TForm* mainForm_ = nullptr;
   bool showMainForm_ = true;
   bool terminated_ = false;
+  int exitCode_ = 0;
   std::vector<TForm*> forms_;
   std::vector<TForm*> zOrder_;  // shown forms, topmost first
   std::vector<TForm*> releasing_;

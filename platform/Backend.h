@@ -47,7 +47,7 @@ enum class EventKind {
   WindowMoved,   // X, Y: the window's new screen position
   Expose,        // the window system lost the window's pixels: present everything again
   CloseRequest,
-  Quit,
+  Quit,  // the system asks the program to end: a signal, the session ending, the display gone
 };
 
 struct InputEvent {
@@ -77,7 +77,9 @@ class Backend {
   virtual int MessageBox(const AnsiString& text, const AnsiString& caption, unsigned flags) = 0;
   virtual AnsiString ClipboardText() = 0;
   virtual void SetClipboardText(const AnsiString& text) = 0;
-  // A tone of the given frequency (Hz) and length (ms), returning when it has ended.
+  // A tone of the given frequency (Hz) and length (ms), returning when it has ended. Both return
+  // at once from the moment the system asks the program to end (the Quit event's cause), so that
+  // an alarm cannot hold the program up.
   virtual void Beep(int frequency, int durationMs) = 0;
   virtual void Sleep(int ms) = 0;
   // The loop has nothing to do until the next event or deadline.

@@ -1,5 +1,6 @@
 // Start and end of the main window: the settings loaded before it is shown, the first showing
-// rule, and every close going through the save, which keeps the window open when it fails.
+// rule, and every close going through the save, which keeps the window open when it fails;
+// the system's request to end saves too, but ends the program in any case.
 #include <filesystem>
 
 #include "controls/ButtonComps.h"
@@ -94,8 +95,8 @@ TEST_F(MainWindowLifecycle, TheCloseButtonSavesAndEndsTheProgram) {
   EXPECT_TRUE(app.Backend().MessageBoxes().empty());
 }
 
-// The window system's close (a close box, Alt+F4) and the end of the session (a signal) take
-// the same path through the save.
+// The window system's close (a close box, Alt+F4) and the end of the session (a signal, the
+// display gone) take the same path through the save.
 class MainWindowOtherCloses : public MainWindowTest, public ::testing::WithParamInterface<EventKind> {};
 
 TEST_P(MainWindowOtherCloses, SaveAndEndTheProgram) {
@@ -132,6 +133,42 @@ TEST_F(MainWindowLifecycle, AFailedSaveKeepsTheWindowOpenWithTheErrorReport) {
   Click(*form->SelButton1);
   EXPECT_TRUE(app.App().Terminated());
   EXPECT_TRUE(std::filesystem::is_regular_file(directory.File("Zorvik.ini")));
+}
+
+// A request to end from the system cannot wait for a box that nobody may be there to dismiss.
+TEST_F(MainWindowLifecycle, ATerminationRequestWithAFailedSaveEndsWithTheErrorOnStandardError) {
+  std::filesystem::create_directory(directory.File("Zorvik.ini"));
+  CreateAndShow();
+  app.Backend().RequestTermination();
+  ::testing::internal::CaptureStderr();
+  RunFor(1000);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "Zorvik: Unable to write to " + directory.Path() + "/Zorvik.ini\n");
+  EXPECT_TRUE(app.App().Terminated());
+  EXPECT_EQ(app.App().ExitCode(), 1);
+  EXPECT_TRUE(app.Backend().MessageBoxes().empty());
+}
+
+// The request ends the pattern in the middle of its second beep; the rest returns at once, and
+// the tick hands over to the save.
+TEST_F(MainWindowLifecycle, ATerminationRequestDuringAnAlarmEndsThePatternAndSaves) {
+  WriteWholeFile(directory.File("Zorvik.ini"),
+                 "[Application]\nPosition_X=189\nPosition_Y=170\n[Beep]\nEnabled=True\nRepeat=1000\nFreq=2600\n"
+                 "Duration=50\n[Timer]\nMin=0\nSec=1\n");
+  CreateAndShow();
+  Click(*form->SpeedButton1);
+  form->TimerSecEdit->SetText("7");
+  RunFor(1500);  // one tick: the slot shows 0
+  ASSERT_TRUE(app.Backend().Tones().empty());
+  const std::int64_t alarm = 2000;  // the next tick runs the slot out
+  app.Backend().RequestTermination(alarm + 100);
+  RunFor(100000);
+  EXPECT_EQ(app.Backend().Tones().size(), 2u);
+  EXPECT_EQ(app.Backend().Sleeps().size(), 1u);
+  EXPECT_EQ(app.Backend().NowMs(), alarm + 100);
+  EXPECT_TRUE(app.App().Terminated());
+  EXPECT_EQ(app.App().ExitCode(), 0);
+  EXPECT_NE(ReadWholeFile(directory.File("Zorvik.ini")).find("Sec=7"), std::string::npos);
 }
 
 }  // namespace

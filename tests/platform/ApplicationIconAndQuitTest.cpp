@@ -1,6 +1,7 @@
 // The program's icon on every form's window, and the system's request to end the program.
 #include <gtest/gtest.h>
 
+#include "platform/Exception.h"
 #include "tests/support/HeadlessApp.h"
 
 namespace {
@@ -30,7 +31,8 @@ struct QuitCase {
 
 class ApplicationQuit : public ::testing::TestWithParam<QuitCase> {};
 
-TEST_P(ApplicationQuit, ClosesTheMainFormThroughItsCloseHandler) {
+// The system's request runs the close handler, and ends the program whatever the handler says.
+TEST_P(ApplicationQuit, ClosesTheMainFormThroughItsCloseHandlerAndEnds) {
   HeadlessApp app;
   TForm* form = nullptr;
   app.App().CreateForm<TForm>(form);
@@ -46,10 +48,29 @@ TEST_P(ApplicationQuit, ClosesTheMainFormThroughItsCloseHandler) {
   app.App().ProcessMessages();
   EXPECT_EQ(closes, 1);
   EXPECT_EQ(app.App().Terminated(), GetParam().Ends);
+  EXPECT_EQ(app.App().ExitCode(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, ApplicationQuit,
-                         ::testing::Values(QuitCase{caHide, true}, QuitCase{caFree, true}, QuitCase{caNone, false}));
+                         ::testing::Values(QuitCase{caHide, true}, QuitCase{caFree, true}, QuitCase{caNone, true}));
+
+// Nobody may be there to dismiss a box: the error of the close handler goes to standard error
+// and into the exit status, and the program still ends.
+TEST(ApplicationQuitWithAFailingCloseHandler, ReportsOnStandardErrorAndEndsWithStatus1) {
+  HeadlessApp app;
+  app.App().SetTitle("Zorvik");
+  TForm* form = nullptr;
+  app.App().CreateForm<TForm>(form);
+  form->Show();
+  form->OnClose = [](TObject*, TCloseAction&) { throw Exception("Unable to write to /x/Zorvik.ini"); };
+  app.Backend().RequestTermination();
+  ::testing::internal::CaptureStderr();
+  app.App().ProcessMessages();
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Zorvik: Unable to write to /x/Zorvik.ini\n");
+  EXPECT_TRUE(app.App().Terminated());
+  EXPECT_EQ(app.App().ExitCode(), 1);
+  EXPECT_TRUE(app.Backend().MessageBoxes().empty());
+}
 
 TEST(ApplicationQuitWithoutForms, EndsTheLoop) {
   HeadlessApp app;

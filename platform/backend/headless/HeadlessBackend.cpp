@@ -65,6 +65,11 @@ bool HeadlessBackend::WaitEvent(InputEvent& event, std::int64_t deadline) {
     }
     return true;
   }
+  if (terminationAt_ >= 0 && !terminating_ && (deadline < 0 || terminationAt_ <= deadline)) {
+    now_ = std::max(now_, terminationAt_);
+    Terminate();
+    return WaitEvent(event, deadline);
+  }
   // Nothing scripted is left: time jumps to the deadline, as if the thread had slept until it.
   if (deadline >= 0) now_ = std::max(now_, deadline);
   return false;
@@ -76,13 +81,38 @@ int HeadlessBackend::MessageBox(const AnsiString& text, const AnsiString& captio
 }
 
 void HeadlessBackend::Beep(int frequency, int durationMs) {
+  if (terminating_) return;
   tones_.push_back({frequency, durationMs, now_});
-  now_ += std::max(durationMs, 0);
+  Pass(durationMs);
 }
 
 void HeadlessBackend::Sleep(int ms) {
+  if (terminating_) return;
   sleeps_.push_back(ms);
-  now_ += std::max(ms, 0);
+  Pass(ms);
+}
+
+void HeadlessBackend::Pass(int ms) {
+  const std::int64_t end = now_ + std::max(ms, 0);
+  if (terminationAt_ >= 0 && terminationAt_ < end) {
+    now_ = std::max(now_, terminationAt_);
+    Terminate();
+    return;
+  }
+  now_ = end;
+}
+
+void HeadlessBackend::RequestTermination(std::int64_t atMs) {
+  terminationAt_ = atMs < 0 ? now_ : atMs;
+  if (terminationAt_ <= now_) Terminate();
+}
+
+void HeadlessBackend::Terminate() {
+  if (terminating_) return;
+  terminating_ = true;
+  InputEvent e;
+  e.Kind = EventKind::Quit;
+  Post(e);
 }
 
 void HeadlessBackend::Post(const InputEvent& event) { events_.push_back(event); }

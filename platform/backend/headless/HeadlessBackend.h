@@ -93,6 +93,10 @@ class HeadlessBackend : public Backend {
   // The window system moved the window to a screen position.
   void MoveWindow(NativeWindow* window, int x, int y);
   void RequestClose(NativeWindow* window);
+  // The system asks the program to end at fake time atMs (now when negative): a Quit event
+  // comes then, even in the middle of a tone or a pause, which ends there; later tones and
+  // pauses return at once and are not recorded.
+  void RequestTermination(std::int64_t atMs = -1);
 
   // Records.
   const std::vector<Tone>& Tones() const { return tones_; }
@@ -106,6 +110,12 @@ class HeadlessBackend : public Backend {
   void Forget(HeadlessWindow* window);
 
  private:
+  // Lets the clock run on by ms, or up to the termination request if it comes first.
+  void Pass(int ms);
+  void Terminate();
+
+  std::int64_t terminationAt_ = -1;
+  bool terminating_ = false;
   std::int64_t now_ = 0;
   std::deque<InputEvent> events_;
   TPoint cursor_;

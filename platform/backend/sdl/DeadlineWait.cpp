@@ -34,10 +34,10 @@ DeadlineWait::~DeadlineWait() {
 
 std::int64_t DeadlineWait::NowMs() const { return (MonotonicNs() - originNs_) / kNsPerMs; }
 
-void DeadlineWait::Wait(int fd, std::int64_t deadlineMs) {
-  pollfd p[2] = {{fd, POLLIN, 0}, {timerFd_, POLLIN, 0}};
+void DeadlineWait::Wait(int fd, int otherFd, std::int64_t deadlineMs) {
+  pollfd p[3] = {{fd, POLLIN, 0}, {otherFd, POLLIN, 0}, {timerFd_, POLLIN, 0}};
   if (deadlineMs < 0) {
-    poll(p, 1, -1);
+    poll(p, 2, -1);
     return;
   }
 #ifdef __linux__
@@ -47,14 +47,14 @@ void DeadlineWait::Wait(int fd, std::int64_t deadlineMs) {
     when.it_value.tv_sec = static_cast<time_t>(at / 1'000'000'000);
     when.it_value.tv_nsec = static_cast<long>(at % 1'000'000'000);
     if (timerfd_settime(timerFd_, TFD_TIMER_ABSTIME, &when, nullptr) == 0) {
-      poll(p, 2, -1);
+      poll(p, 3, -1);
       std::uint64_t expirations = 0;
-      if (p[1].revents & POLLIN) (void)!read(timerFd_, &expirations, sizeof expirations);
+      if (p[2].revents & POLLIN) (void)!read(timerFd_, &expirations, sizeof expirations);
       return;
     }
   }
 #endif
   // Whole milliseconds, rounded up so that the wait does not end just before the deadline.
   std::int64_t left = (originNs_ + deadlineMs * kNsPerMs - MonotonicNs() + kNsPerMs - 1) / kNsPerMs;
-  poll(p, 1, static_cast<int>(std::clamp<std::int64_t>(left, 0, INT_MAX)));
+  poll(p, 2, static_cast<int>(std::clamp<std::int64_t>(left, 0, INT_MAX)));
 }

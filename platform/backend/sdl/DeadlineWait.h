@@ -15,9 +15,10 @@ class DeadlineWait {
   DeadlineWait& operator=(const DeadlineWait&) = delete;
 
   std::int64_t NowMs() const;
-  // Returns when fd has something to read or the clock has reached deadlineMs (negative: no
-  // deadline), or a little earlier on a signal.
-  void Wait(int fd, std::int64_t deadlineMs);
+  // Returns when fd or otherFd has something to read or the clock has reached deadlineMs
+  // (negative: no deadline), or a little earlier on a signal. A negative descriptor is not
+  // watched, so Wait(-1, -1, deadline) sleeps until the deadline.
+  void Wait(int fd, int otherFd, std::int64_t deadlineMs);
 
  private:
   std::int64_t originNs_ = 0;

@@ -3,6 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+class DeadlineWait;
+class TerminationRequest;
 
 class SdlAudio {
  public:
@@ -12,25 +16,30 @@ class SdlAudio {
   static constexpr int kBufferSamples = 96;
   static constexpr int kBufferMs = kBufferSamples * 1000 / kRate;
 
-  SdlAudio() = default;
+  // Waits on the backend's clock; a termination request ends every wait at once.
+  SdlAudio(DeadlineWait& clock, const TerminationRequest& termination);
   ~SdlAudio() { Close(); }
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
   // Plays a tone. A frequency that cannot be played, or no device at all, gives silence for the
-  // same time; a negative duration counts as 0.
+  // same time; a negative duration counts as 0. A termination request cuts it short.
   void Play(int frequency, int durationMs);
   // Waits; while the device is open, as silence played after the last tone.
   void Pause(int ms);
-  // Lets what is queued finish, then closes the device.
+  // Lets what is queued finish (unless the program is asked to end), then closes the device.
   void Close();
   bool IsOpen() const { return device_ != 0; }
 
  private:
   bool Open();
-  void Queue(std::size_t count, int frequency);
-  void Drain(std::int64_t leftMs);
+  void Stream(std::int64_t count, int frequency);
+  bool Drain(std::int64_t leftMs);
+  void Rest(std::int64_t ms);
 
+  DeadlineWait& clock_;
+  const TerminationRequest& termination_;
+  std::vector<std::int16_t> piece_;
   std::uint32_t device_ = 0;
   bool subsystem_ = false;
   bool failed_ = false;  // no device could be opened: stay silent until the next Close

@@ -27,6 +27,9 @@ namespace {
 
 // How often the pointer is read while a window follows it.
 constexpr int kFollowPollMs = 10;
+// How often a termination request is looked for where the wait cannot watch for it (SDL's own
+// wait, off X11).
+constexpr int kTerminationPollMs = 100;
 
 // Drivers that show nothing and poll every millisecond.
 bool IsHeadlessDriver(const char* name) {
@@ -156,7 +159,7 @@ class Utf8CharacterType {
 
 }  // namespace
 
-SdlBackend::SdlBackend() : audio_(std::make_unique<SdlAudio>()) {
+SdlBackend::SdlBackend() : audio_(std::make_unique<SdlAudio>(clock_, termination_)) {
 #ifdef __GLIBC__
   // One malloc arena: the thread below would leave one of its own behind, a quarter of a
   // megabyte still resident after the text engine has given fontconfig's memory back.
@@ -178,6 +181,9 @@ SdlBackend::SdlBackend() : audio_(std::make_unique<SdlAudio>()) {
   // set there by the user still wins.
   SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Zorvik");
   SDL_setenv("SDL_VIDEO_X11_WMCLASS", "Zorvik", 0);
+  // The termination signals are ours: SDL's handlers would leave SIGHUP out and could not end
+  // a tone.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // Only desktop drivers: SDL would otherwise fall back to drawing into memory, or take over the
   // console's screen. A driver named in the environment still wins over this hint.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
@@ -203,7 +209,11 @@ SdlBackend::~SdlBackend() {
   if (TryCurrentTextEngine() == textEngine_.get()) SetCurrentTextEngine(nullptr);
   textEngine_.reset();
   audio_.reset();
-  SDL_Quit();
+  // SDL's goodbye to a display that is gone would end in Xlib's exit.
+  if (X11Connection::Lost())
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  else
+    SDL_Quit();
 }
 
 std::int64_t SdlBackend::NowMs() { return clock_.NowMs(); }
@@ -211,6 +221,7 @@ std::int64_t SdlBackend::NowMs() { return clock_.NowMs(); }
 std::unique_ptr<NativeWindow> SdlBackend::CreateNativeWindow(const WindowOptions& options) {
   auto window = std::make_unique<SdlWindow>(*this, options);
   windows_.push_back(window.get());
+  X11Connection::ReportLoss(window->Handle(), &TerminationRequest::Raise);
   return window;
 }
 
@@ -238,6 +249,20 @@ SdlWindow* SdlBackend::MainWindow() const {
 // X answers with an error that ends the program.
 bool SdlBackend::WaitEvent(InputEvent& event, std::int64_t deadline) {
   for (;;) {
+    if (termination_.Pending() && !quitGiven_) {
+      quitGiven_ = true;
+      event = InputEvent{};
+      event.Kind = EventKind::Quit;
+      return true;
+    }
+    // Once the request has been given, the loop is on its way out and no longer woken by it.
+    const int terminationFd = quitGiven_ ? -1 : termination_.Descriptor();
+    if (X11Connection::Lost()) {
+      // Nothing more comes from a display that is gone (its loss was the request above): only
+      // the clock runs on.
+      while (deadline >= 0 && NowMs() < deadline) clock_.Wait(-1, -1, deadline);
+      return false;
+    }
     if (following_) FollowMove();
     if (!pending_.empty()) {
       event = std::move(pending_.front());
@@ -249,6 +274,7 @@ bool SdlBackend::WaitEvent(InputEvent& event, std::int64_t deadline) {
       Translate(e);
       continue;
     }
+    if (X11Connection::Lost()) continue;
     std::int64_t now = NowMs();
     if (deadline >= 0 && now >= deadline) return false;
     int timeout = deadline < 0 ? -1 : static_cast<int>(std::min<std::int64_t>(deadline - now, INT_MAX));
@@ -258,10 +284,11 @@ bool SdlBackend::WaitEvent(InputEvent& event, std::int64_t deadline) {
       Flush();
       std::int64_t until = deadline;
       if (following_) until = until < 0 ? now + kFollowPollMs : std::min(until, now + kFollowPollMs);
-      clock_.Wait(xfd_, until);
-    } else if (timeout < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout)) {
-      Translate(e);
+      clock_.Wait(xfd_, terminationFd, until);
+      continue;
     }
+    if (terminationFd >= 0) timeout = timeout < 0 ? kTerminationPollMs : std::min(timeout, kTerminationPollMs);
+    if (timeout < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout)) Translate(e);
   }
 }
 
@@ -468,11 +495,13 @@ AnsiString SdlBackend::ClipboardText() {
 void SdlBackend::SetClipboardText(const AnsiString& text) { SDL_SetClipboardText(AnsiToUtf8(text).c_str()); }
 
 void SdlBackend::Beep(int frequency, int durationMs) {
+  if (termination_.Pending()) return;
   Flush();
   audio_->Play(frequency, durationMs);
 }
 
 void SdlBackend::Sleep(int ms) {
+  if (termination_.Pending()) return;
   Flush();
   audio_->Pause(ms);
 }

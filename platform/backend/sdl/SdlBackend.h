@@ -1,5 +1,6 @@
 // The real backend: SDL2 windows, input, presentation, tones and message boxes, with X11 for the
-// window move. Construction fails when there is no display to show windows on.
+// window move. Construction fails when there is no display to show windows on. SIGTERM, SIGINT,
+// SIGHUP and the loss of the display come as one Quit event, and cut tones and pauses short.
 #pragma once
 
 #include <deque>
@@ -8,6 +9,7 @@
 
 #include "platform/Backend.h"
 #include "platform/backend/sdl/DeadlineWait.h"
+#include "platform/backend/sdl/TerminationRequest.h"
 
 union SDL_Event;
 class SdlAudio;
@@ -46,6 +48,8 @@ class SdlBackend : public Backend {
   SdlWindow* FindWindow(std::uint32_t id) const;
   SdlWindow* MainWindow() const;
 
+  TerminationRequest termination_;
+  bool quitGiven_ = false;
   DeadlineWait clock_;
   std::unique_ptr<FreeTypeTextEngine> textEngine_;
   std::unique_ptr<SdlAudio> audio_;

@@ -8,6 +8,7 @@
 #include "platform/Exception.h"
 #include "platform/Text1251.h"
 #include "platform/backend/sdl/SdlBackend.h"
+#include "platform/backend/sdl/X11Connection.h"
 #include "platform/backend/sdl/X11Present.h"
 
 SdlWindow::SdlWindow(SdlBackend& backend, const WindowOptions& options)
@@ -25,10 +26,13 @@ SdlWindow::SdlWindow(SdlBackend& backend, const WindowOptions& options)
 SdlWindow::~SdlWindow() {
   backend_.Forget(this);
   x11_.reset();
-  SDL_DestroyWindow(window_);
+  // SDL waits for the display to confirm that the window is gone, and a display that is gone
+  // never does; the process is ending anyway.
+  if (!X11Connection::Lost()) SDL_DestroyWindow(window_);
 }
 
 void SdlWindow::SetBounds(const TRect& screenBounds) {
+  if (X11Connection::Lost()) return;  // SDL would wait for the display to confirm
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
   int newW = std::max(screenBounds.Width(), 1), newH = std::max(screenBounds.Height(), 1);
@@ -50,6 +54,7 @@ TRect SdlWindow::Bounds() const {
 }
 
 void SdlWindow::SetVisible(bool visible) {
+  if (X11Connection::Lost()) return;  // SDL would wait for the display to confirm
   if (visible == visible_) return;
   visible_ = visible;
   if (!visible) {

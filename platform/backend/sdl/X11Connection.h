@@ -1,4 +1,4 @@
-// The X11 connection under SDL's windows, for waiting on it directly.
+// The X11 connection under SDL's windows, for waiting on it directly and for outliving it.
 #pragma once
 
 struct SDL_Window;
@@ -10,4 +10,9 @@ class X11Connection {
   static int Descriptor(SDL_Window* window);
   // Sends the requests that wait in the connection's buffer.
   static void Flush(SDL_Window* window);
+  // Makes the loss of the window's connection (the X server gone, the session over) call
+  // onLoss, in place of Xlib's exit of the whole program; later calls on it do nothing.
+  static void ReportLoss(SDL_Window* window, void (*onLoss)());
+  // Whether a connection has been lost.
+  static bool Lost();
 };
