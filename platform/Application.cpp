@@ -30,6 +30,27 @@ unsigned ButtonMessage(EventKind kind, TMouseButton button, bool doubleClick) {
   return doubleClick ? base + 2 : base;
 }
 
+PointerShape ShapeOfCursor(TCursor cursor) {
+  switch (cursor) {
+    case crIBeam: return PointerShape::IBeam;
+    case crCross: return PointerShape::Cross;
+    case crHandPoint: return PointerShape::Hand;
+    case crNone: return PointerShape::Hidden;
+    default: return PointerShape::Arrow;
+  }
+}
+
+// A control's own Cursor; with crDefault, a control without a window shows its parent's, and
+// a windowed one the shape of its window's class (the edit window's I-beam).
+PointerShape PointerShapeOver(TControl* control) {
+  for (TControl* c = control; c; c = c->Parent()) {
+    if (c->Cursor() != crDefault) return ShapeOfCursor(c->Cursor());
+    if (auto* windowed = dynamic_cast<TWinControl*>(c))
+      return windowed->HandleAllocated() ? windowed->Handle()->ClassPointerShape() : PointerShape::Arrow;
+  }
+  return PointerShape::Arrow;
+}
+
 // The part of a hint before '|'.
 AnsiString ShortHint(const AnsiString& hint) { return hint.substr(0, hint.find('|')); }
 
@@ -74,15 +95,16 @@ void TApplication::RunUntil(std::int64_t timeMs) { Loop(std::max<std::int64_t>(t
 
 void TApplication::RunFor(std::int64_t ms) { RunUntil(CurrentBackend().NowMs() + std::max<std::int64_t>(ms, 0)); }
 
-void TApplication::Loop(std::int64_t untilMs) {
+void TApplication::Loop(std::int64_t untilMs, const std::function<bool()>& done) {
   Backend& backend = CurrentBackend();
-  while (!terminated_) {
-    DrainEvents();
-    if (terminated_) break;
+  auto finished = [&] { return terminated_ || (done && done()); };
+  while (!finished()) {
+    DrainEvents(done);
+    if (finished()) break;
     FireTimers();
-    if (terminated_) break;
+    if (finished()) break;
     DoIdle();
-    if (terminated_) break;
+    if (finished()) break;
     if (untilMs >= 0 && backend.NowMs() >= untilMs) break;
     std::int64_t deadline = NextDeadline();
     if (untilMs >= 0 && (deadline < 0 || deadline > untilMs)) deadline = untilMs;
@@ -94,10 +116,24 @@ void TApplication::Loop(std::int64_t untilMs) {
   }
 }
 
-void TApplication::DrainEvents() {
+void TApplication::DrainEvents(const std::function<bool()>& done) {
   Backend& backend = CurrentBackend();
   InputEvent event;
-  while (!terminated_ && backend.WaitEvent(event, backend.NowMs())) Dispatch(event);
+  while (!terminated_ && !(done && done()) && backend.WaitEvent(event, backend.NowMs())) Dispatch(event);
+}
+
+void TApplication::RunModal(TForm& form) {
+  auto alive = form.AliveToken();
+  CancelHint();
+  SetCaptureControl(nullptr);
+  modal_.push_back(&form);
+  try {
+    Loop(-1, [&] { return alive.expired() || form.ModalResult() != mrNone || !form.Visible(); });
+  } catch (...) {
+    std::erase(modal_, &form);
+    throw;
+  }
+  std::erase(modal_, &form);
 }
 
 void TApplication::FireTimers() {
@@ -160,6 +196,26 @@ TForm* TApplication::FormOfWindow(const NativeWindow* window) const {
 
 void TApplication::DispatchEvent(const InputEvent& event) {
   TForm* form = FormOfWindow(event.Window);
+  // A modal form takes the keyboard wherever the window system sends it; the windows below
+  // it take neither the pointer nor a close.
+  if (TForm* modal = ModalForm(); modal && form != modal) {
+    switch (event.Kind) {
+      case EventKind::MouseDown:
+      case EventKind::MouseUp:
+      case EventKind::MouseMove:
+        pointerInside_ = true;
+        return;
+      case EventKind::CloseRequest:
+        return;
+      case EventKind::KeyDown:
+      case EventKind::KeyUp:
+      case EventKind::Char:
+        form = modal;
+        break;
+      default:
+        break;
+    }
+  }
   switch (event.Kind) {
     case EventKind::MouseDown:
     case EventKind::MouseUp:
@@ -298,7 +354,18 @@ TControl* TApplication::ControlAtScreen(TPoint screen, bool allowDisabled) const
 
 void TApplication::DoMouseIdle() {
   TControl* target = pointerInside_ ? ControlAtScreen(GetCursorPos(), true) : nullptr;
-  if (target == mouseControl_) return;
+  if (target && ModalForm() && target->ParentForm() != ModalForm()) target = nullptr;
+  if (target != mouseControl_) ChangeMouseControl(target);
+  // A control that holds the mouse keeps its shape wherever the pointer goes, as under capture
+  // the window system asks no other window.
+  PointerShape shape = PointerShapeOver(capture_ ? capture_ : mouseControl_);
+  if (shape != pointerShape_) {
+    pointerShape_ = shape;
+    CurrentBackend().SetPointerShape(shape);
+  }
+}
+
+void TApplication::ChangeMouseControl(TControl* target) {
   TControl* old = mouseControl_;
   mouseControl_ = target;
   std::weak_ptr<const bool> targetAlive = target ? target->AliveToken() : std::weak_ptr<const bool>();
@@ -388,6 +455,7 @@ void TApplication::RemoveForm(TForm* form) {
   std::erase(forms_, form);
   std::erase(zOrder_, form);
   std::erase(releasing_, form);
+  std::erase(modal_, form);
   if (mainForm_ == form) mainForm_ = nullptr;
   if (capture_ && capture_->ParentForm() == form) SetCaptureControl(nullptr);
 }

@@ -51,6 +51,11 @@ class TApplication : public TComponent {
   bool Terminated() const { return terminated_; }
   // The program's exit status: 0, or 1 when the save at a system's request to end failed.
   int ExitCode() const { return exitCode_; }
+  // Runs the loop for a form shown modally (TForm::ShowModal) until it has a ModalResult, is
+  // hidden or freed, or the application ends. Keys go to the form wherever they arrive; the
+  // other forms get no pointer input and no close request meanwhile.
+  void RunModal(TForm& form);
+  TForm* ModalForm() const { return modal_.empty() ? nullptr : modal_.back(); }
   // Handles the pending events and the due timers and does the idle work, without waiting.
   void ProcessMessages();
   // Runs the loop until the backend's clock reaches timeMs (or Terminate): with the headless
@@ -106,8 +111,9 @@ class TApplication : public TComponent {
   };
 
   void FormCreated(TForm* form);
-  void Loop(std::int64_t untilMs);
-  void DrainEvents();
+  // Runs until untilMs (negative: no end), Terminate, or `done` says so.
+  void Loop(std::int64_t untilMs, const std::function<bool()>& done = {});
+  void DrainEvents(const std::function<bool()>& done = {});
   void FireTimers();
   void DoIdle();
   std::int64_t NextDeadline() const;
@@ -119,6 +125,7 @@ class TApplication : public TComponent {
   void KeyInput(TForm& form, const InputEvent& event);
   TForm* FormOfWindow(const NativeWindow* window) const;
   void DoMouseIdle();
+  void ChangeMouseControl(TControl* target);
   void UpdateHint();
   void HideHint();
   void FlushPresents();
@@ -132,11 +139,13 @@ class TApplication : public TComponent {
   std::vector<TForm*> forms_;
   std::vector<TForm*> zOrder_;  // shown forms, topmost first
   std::vector<TForm*> releasing_;
+  std::vector<TForm*> modal_;  // innermost last
   TApplication* previous_ = nullptr;
 
   TControl* capture_ = nullptr;
   TControl* mouseControl_ = nullptr;
   bool pointerInside_ = false;
+  PointerShape pointerShape_ = PointerShape::Arrow;  // what the backend shows now
   TShiftState buttons_ = 0;
   std::unique_ptr<PressRecord> lastPress_;
 

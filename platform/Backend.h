@@ -9,6 +9,9 @@
 #include "platform/Surface.h"
 #include "platform/Types.h"
 
+// How the pointer looks while it is over a window of the program.
+enum class PointerShape { Arrow, IBeam, Cross, Hand, Hidden };
+
 struct WindowOptions {
   TRect Bounds;          // screen coordinates
   AnsiString Title;      // 1251
@@ -73,7 +76,10 @@ class Backend {
   // The areas of the screens (monitors) in screen coordinates; empty when they cannot be known.
   virtual std::vector<TRect> ScreenRects() = 0;
   virtual void SetCapture(NativeWindow* window) = 0;  // nullptr releases
-  // Modal; returns the button pressed (IDOK).
+  virtual void SetPointerShape(PointerShape shape) = 0;
+  // The system's own modal message box: returns the button pressed (IDOK). A backend whose
+  // system has no box that shows what is asked (the error icon among it) returns 0 at once,
+  // and MessageBoxA shows the class library's own box instead.
   virtual int MessageBox(const AnsiString& text, const AnsiString& caption, unsigned flags) = 0;
   virtual AnsiString ClipboardText() = 0;
   virtual void SetClipboardText(const AnsiString& text) = 0;

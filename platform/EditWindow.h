@@ -15,6 +15,7 @@ class TEditWindow : public TWindowHandle {
   ~TEditWindow() override;
 
   void WindowProc(TMessage& message) override;
+  PointerShape ClassPointerShape() const override { return PointerShape::IBeam; }
   const TextEntry& Entry() const { return entry_; }
   // Whether a timer runs for the caret's blink: only while the window has the focus and its
   // caret can be seen.

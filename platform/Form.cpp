@@ -128,6 +128,10 @@ void TForm::Close() {
   auto alive = AliveToken();
   DoClose(action);
   if (alive.expired() || action == caNone) return;
+  if (modal_) {
+    modalResult_ = mrCancel;
+    return;
+  }
   if (Application && Application->MainForm() == this) {
     Application->Terminate();
     return;
@@ -145,6 +149,25 @@ bool TForm::CloseQuery() {
 }
 
 void TForm::DoClose(TCloseAction& Action) { CallEvent(OnClose, this, Action); }
+
+TModalResult TForm::ShowModal() {
+  if (Visible() || modal_ || !Application) throw EInvalidOperation("Cannot make a visible window modal");
+  auto alive = AliveToken();
+  modalResult_ = mrNone;
+  modal_ = true;
+  try {
+    Show();
+    if (!alive.expired()) Application->RunModal(*this);
+  } catch (...) {
+    if (!alive.expired()) modal_ = false;
+    throw;
+  }
+  if (alive.expired()) return mrNone;
+  modal_ = false;
+  TModalResult result = modalResult_;
+  Hide();
+  return result;
+}
 
 void TForm::Release() {
   if (Application) Application->ReleaseForm(this);

@@ -25,6 +25,11 @@ enum TPosition {
   poOwnerFormCenter
 };
 
+using TModalResult = int;
+constexpr TModalResult mrNone = 0;
+constexpr TModalResult mrOk = 1;
+constexpr TModalResult mrCancel = 2;
+
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 
@@ -57,6 +62,12 @@ class TForm : public TWinControl {
   // application for the main form, or hides, frees or minimises the form.
   void Close();
   bool CloseQuery();
+  // Shows the form and runs the loop for it until its ModalResult is set (Close on a modal
+  // form sets mrCancel) or it is hidden, then hides it and returns the result; mrNone when the
+  // application ends first. Meanwhile the other forms take no input.
+  TModalResult ShowModal();
+  TModalResult ModalResult() const { return modalResult_; }
+  void SetModalResult(TModalResult value) { modalResult_ = value; }
   // Frees the form once the loop is idle again.
   void Release();
   // Raises OnCreate; an exception from it goes to the application's error report.
@@ -118,6 +129,8 @@ class TForm : public TWinControl {
   TPosition position_ = poDesigned;
   bool autoSize_ = false;
   bool placed_ = false;
+  bool modal_ = false;
+  TModalResult modalResult_ = mrNone;
   bool movedByWindow_ = false;
   bool active_ = true;
   TWinControl* activeControl_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "platform/Backend.h"
 #include "platform/Control.h"
+#include "platform/MessageDialog.h"
 
 bool Beep(int frequency, int durationMs) {
   CurrentBackend().Beep(frequency, durationMs);
@@ -11,7 +12,8 @@ bool Beep(int frequency, int durationMs) {
 void Sleep(int ms) { CurrentBackend().Sleep(ms); }
 
 int MessageBoxA(const AnsiString& text, const AnsiString& caption, unsigned flags) {
-  return CurrentBackend().MessageBox(text, caption, flags);
+  if (int answer = CurrentBackend().MessageBox(text, caption, flags)) return answer;
+  return TMessageDialog::Execute(text, caption, flags);
 }
 
 TPoint GetCursorPos() { return CurrentBackend().CursorPos(); }

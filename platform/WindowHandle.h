@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/Backend.h"
 #include "platform/Messages.h"
 #include "platform/Types.h"
 
@@ -41,6 +42,8 @@ class TWindowHandle {
 
   // The class's window procedure. The plain window keeps the text and does nothing else.
   virtual void WindowProc(TMessage& message);
+  // The pointer's shape over a window of this class whose control asks for none of its own.
+  virtual PointerShape ClassPointerShape() const { return PointerShape::Arrow; }
 
  protected:
   // Sends WM_COMMAND with the code to the parent, which reflects it to the control as CN_COMMAND.

@@ -77,7 +77,7 @@ bool HeadlessBackend::WaitEvent(InputEvent& event, std::int64_t deadline) {
 
 int HeadlessBackend::MessageBox(const AnsiString& text, const AnsiString& caption, unsigned flags) {
   messageBoxes_.push_back({text, caption, flags});
-  return IDOK;
+  return nativeMessageBox_ ? IDOK : 0;
 }
 
 void HeadlessBackend::Beep(int frequency, int durationMs) {
@@ -215,6 +215,7 @@ void HeadlessBackend::ClearRecords() {
   tones_.clear();
   sleeps_.clear();
   messageBoxes_.clear();
+  pointerShapes_.clear();
 }
 
 void HeadlessBackend::Forget(HeadlessWindow* window) { std::erase(windows_, window); }

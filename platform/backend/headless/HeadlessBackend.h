@@ -64,6 +64,7 @@ class HeadlessBackend : public Backend {
   TPoint CursorPos() override { return cursor_; }
   std::vector<TRect> ScreenRects() override { return screens_; }
   void SetCapture(NativeWindow* window) override { capture_ = window; }
+  void SetPointerShape(PointerShape shape) override { pointerShapes_.push_back(shape); }
   int MessageBox(const AnsiString& text, const AnsiString& caption, unsigned flags) override;
   AnsiString ClipboardText() override { return clipboard_; }
   void SetClipboardText(const AnsiString& text) override { clipboard_ = text; }
@@ -75,6 +76,9 @@ class HeadlessBackend : public Backend {
   void SetCursorPos(TPoint screen) { cursor_ = screen; }
   // No screens until a test gives some: placement then keeps every position as asked.
   void SetScreens(std::vector<TRect> screens) { screens_ = std::move(screens); }
+  // Off: MessageBox still records each box but answers 0, so that the class library shows its
+  // own box on the headless windows.
+  void SetNativeMessageBox(bool value) { nativeMessageBox_ = value; }
   void AdvanceClock(std::int64_t ms) { now_ += ms; }
   bool HasPendingEvents() const { return !events_.empty(); }
   // Input on a window, at its client coordinates; each posts one event.
@@ -103,6 +107,8 @@ class HeadlessBackend : public Backend {
   const std::vector<int>& Sleeps() const { return sleeps_; }
   const std::vector<MessageBoxCall>& MessageBoxes() const { return messageBoxes_; }
   NativeWindow* Capture() const { return capture_; }
+  // Every shape the pointer was given, in order.
+  const std::vector<PointerShape>& PointerShapes() const { return pointerShapes_; }
   const std::vector<HeadlessWindow*>& Windows() const { return windows_; }
   void ClearRecords();
 
@@ -125,6 +131,8 @@ class HeadlessBackend : public Backend {
   std::vector<Tone> tones_;
   std::vector<int> sleeps_;
   std::vector<MessageBoxCall> messageBoxes_;
+  std::vector<PointerShape> pointerShapes_;
+  bool nativeMessageBox_ = true;
   std::vector<HeadlessWindow*> windows_;
   std::unique_ptr<TextEngine> textEngine_;
 };

@@ -2,17 +2,14 @@
 
 #include <SDL.h>
 
-#include <langinfo.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
 #include <algorithm>
 #include <climits>
-#include <clocale>
 #include <cstring>
 #include <future>
-#include <string>
 
 #include "platform/Exception.h"
 #include "platform/Text1251.h"
@@ -119,44 +116,6 @@ bool TypesControlCharacter(std::uint16_t vk) {
   return vk == VK_BACK || vk == VK_TAB || vk == VK_RETURN || vk == VK_ESCAPE;
 }
 
-// The message box takes lines broken by line feeds; the program's texts may use carriage
-// returns alone.
-std::string MessageText(const AnsiString& ansi) {
-  std::string utf8 = AnsiToUtf8(ansi);
-  std::string out;
-  out.reserve(utf8.size());
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    if (utf8[i] == '\r') {
-      out += '\n';
-      if (i + 1 < utf8.size() && utf8[i + 1] == '\n') ++i;
-    } else {
-      out += utf8[i];
-    }
-  }
-  return out;
-}
-
-// SDL's X11 message box draws UTF-8 through the C library's character type, which stays "C"
-// (Latin-1 only) unless the program asks for another; this switches to a UTF-8 one meanwhile.
-class Utf8CharacterType {
- public:
-  Utf8CharacterType() {
-    const char* current = std::setlocale(LC_CTYPE, nullptr);
-    saved_ = current ? current : "C";
-    if (IsUtf8()) return;
-    if (std::setlocale(LC_CTYPE, "") && IsUtf8()) return;
-    if (std::setlocale(LC_CTYPE, "C.UTF-8") && IsUtf8()) return;
-    std::setlocale(LC_CTYPE, saved_.c_str());
-  }
-  ~Utf8CharacterType() { std::setlocale(LC_CTYPE, saved_.c_str()); }
-  Utf8CharacterType(const Utf8CharacterType&) = delete;
-  Utf8CharacterType& operator=(const Utf8CharacterType&) = delete;
-
- private:
-  static bool IsUtf8() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
-  std::string saved_;
-};
-
 }  // namespace
 
 SdlBackend::SdlBackend() : audio_(std::make_unique<SdlAudio>(clock_, termination_)) {
@@ -210,10 +169,13 @@ SdlBackend::~SdlBackend() {
   textEngine_.reset();
   audio_.reset();
   // SDL's goodbye to a display that is gone would end in Xlib's exit.
-  if (X11Connection::Lost())
+  if (X11Connection::Lost()) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  else
+  } else {
+    for (SDL_Cursor* cursor : cursors_)
+      if (cursor) SDL_FreeCursor(cursor);
     SDL_Quit();
+  }
 }
 
 std::int64_t SdlBackend::NowMs() { return clock_.NowMs(); }
@@ -235,12 +197,6 @@ void SdlBackend::Forget(SdlWindow* window) {
 SdlWindow* SdlBackend::FindWindow(std::uint32_t id) const {
   for (SdlWindow* w : windows_)
     if (w->Id() == id) return w;
-  return nullptr;
-}
-
-SdlWindow* SdlBackend::MainWindow() const {
-  for (SdlWindow* w : windows_)
-    if (!w->IsTooltip() && w->Visible()) return w;
   return nullptr;
 }
 
@@ -464,25 +420,23 @@ std::vector<TRect> SdlBackend::ScreenRects() {
 
 void SdlBackend::SetCapture(NativeWindow* window) { SDL_CaptureMouse(window ? SDL_TRUE : SDL_FALSE); }
 
-int SdlBackend::MessageBox(const AnsiString& text, const AnsiString& caption, unsigned flags) {
-  std::string title = AnsiToUtf8(caption);
-  std::string message = MessageText(text);
-  SDL_MessageBoxButtonData ok{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, IDOK,
-                              "OK"};
-  SDL_MessageBoxData data{};
-  data.flags = (flags & MB_ICONERROR) == MB_ICONERROR ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
-  SdlWindow* owner = MainWindow();
-  data.window = owner ? owner->Handle() : nullptr;
-  data.title = title.c_str();
-  data.message = message.c_str();
-  data.numbuttons = 1;
-  data.buttons = &ok;
-  int pressed = IDOK;
-  Utf8CharacterType utf8;
-  Flush();
-  SDL_ShowMessageBox(&data, &pressed);
-  return IDOK;
+void SdlBackend::SetPointerShape(PointerShape shape) {
+  if (shape == PointerShape::Hidden) {
+    SDL_ShowCursor(SDL_DISABLE);
+    return;
+  }
+  static_assert(static_cast<int>(PointerShape::Hidden) == 4, "one system cursor for each visible shape");
+  static constexpr SDL_SystemCursor kSystem[] = {SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_IBEAM,
+                                                 SDL_SYSTEM_CURSOR_CROSSHAIR, SDL_SYSTEM_CURSOR_HAND};
+  auto index = static_cast<std::size_t>(shape);
+  if (!cursors_[index]) cursors_[index] = SDL_CreateSystemCursor(kSystem[index]);
+  if (cursors_[index]) SDL_SetCursor(cursors_[index]);
+  SDL_ShowCursor(SDL_ENABLE);
 }
+
+// SDL's X11 box draws no icon, and it runs in a process of its own that outlives a killed
+// program: the class library draws the box in a window of ours instead.
+int SdlBackend::MessageBox(const AnsiString&, const AnsiString&, unsigned) { return 0; }
 
 AnsiString SdlBackend::ClipboardText() {
   char* text = SDL_GetClipboardText();

@@ -1,8 +1,9 @@
-// The real backend: SDL2 windows, input, presentation, tones and message boxes, with X11 for the
+// The real backend: SDL2 windows, input, presentation, pointer shapes and tones, with X11 for the
 // window move. Construction fails when there is no display to show windows on. SIGTERM, SIGINT,
 // SIGHUP and the loss of the display come as one Quit event, and cut tones and pauses short.
 #pragma once
 
+#include <array>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/backend/sdl/TerminationRequest.h"
 
 union SDL_Event;
+struct SDL_Cursor;
 class SdlAudio;
 class SdlWindow;
 class FreeTypeTextEngine;
@@ -30,6 +32,7 @@ class SdlBackend : public Backend {
   TPoint CursorPos() override;
   std::vector<TRect> ScreenRects() override;
   void SetCapture(NativeWindow* window) override;
+  void SetPointerShape(PointerShape shape) override;
   int MessageBox(const AnsiString& text, const AnsiString& caption, unsigned flags) override;
   AnsiString ClipboardText() override;
   void SetClipboardText(const AnsiString& text) override;
@@ -46,7 +49,6 @@ class SdlBackend : public Backend {
   void FollowMove();
   void Flush();
   SdlWindow* FindWindow(std::uint32_t id) const;
-  SdlWindow* MainWindow() const;
 
   TerminationRequest termination_;
   bool quitGiven_ = false;
@@ -60,4 +62,5 @@ class SdlBackend : public Backend {
   TPoint grab_;                       // the pointer's offset in the window being moved
   SdlWindow* swallowRelease_ = nullptr;  // the release that ends a move is not input
   int xfd_ = -1;                         // the X11 connection, once a window has shown it
+  std::array<SDL_Cursor*, 4> cursors_{};  // the system's shapes, made when first shown
 };
