@@ -240,6 +240,14 @@ LRESULT Win32Backend::Handle(Win32Window& window, UINT message, WPARAM wParam, L
       return 0;
     case WM_ERASEBKGND:
       return 1;
+    case WM_SETCURSOR:
+      // The system sets the class's arrow before each move over the client area unless the
+      // window sets a shape of its own.
+      if (LOWORD(lParam) == HTCLIENT) {
+        ShowPointerShape();
+        return TRUE;
+      }
+      break;
     case WM_MOUSEMOVE:
       if (!window.tracking) {
         TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, hwnd, 0};
@@ -394,6 +402,30 @@ void Win32Backend::SetCapture(NativeWindow* window) {
     ::SetCapture(static_cast<Win32Window*>(window)->Handle());
   else
     ReleaseCapture();
+}
+
+void Win32Backend::SetPointerShape(PointerShape shape) {
+  pointerShape_ = shape;
+  POINT at{};
+  if (!GetCursorPos(&at)) return;
+  HWND under = WindowFromPoint(at);
+  for (Win32Window* w : windows_)
+    if (w->Handle() == under) {
+      ShowPointerShape();
+      return;
+    }
+}
+
+void Win32Backend::ShowPointerShape() {
+  LPCWSTR id = IDC_ARROW;
+  switch (pointerShape_) {
+    case PointerShape::Arrow: id = IDC_ARROW; break;
+    case PointerShape::IBeam: id = IDC_IBEAM; break;
+    case PointerShape::Cross: id = IDC_CROSS; break;
+    case PointerShape::Hand: id = IDC_HAND; break;
+    case PointerShape::Hidden: SetCursor(nullptr); return;
+  }
+  SetCursor(LoadCursorW(nullptr, id));
 }
 
 int Win32Backend::MessageBox(const AnsiString& text, const AnsiString& caption, unsigned flags) {

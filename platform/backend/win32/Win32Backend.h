@@ -30,6 +30,7 @@ class Win32Backend : public Backend {
   TPoint CursorPos() override;
   std::vector<TRect> ScreenRects() override;
   void SetCapture(NativeWindow* window) override;
+  void SetPointerShape(PointerShape shape) override;
   int MessageBox(const AnsiString& text, const AnsiString& caption, unsigned flags) override;
   AnsiString ClipboardText() override;
   void SetClipboardText(const AnsiString& text) override;
@@ -53,6 +54,7 @@ class Win32Backend : public Backend {
   void WaitUntil(std::int64_t deadline);
   void ArmLoopTimer(std::int64_t deadline);
   std::intptr_t SystemLoop(Win32Window& window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
+  void ShowPointerShape();
 
   std::int64_t origin_ = 0;     // QueryPerformanceCounter at start
   std::int64_t frequency_ = 1;  // its ticks per second
@@ -67,4 +69,5 @@ class Win32Backend : public Backend {
   bool onMessageFiber_ = false;
   bool convertedThread_ = false;
   bool quitRequested_ = false;
+  PointerShape pointerShape_ = PointerShape::Arrow;
 };
