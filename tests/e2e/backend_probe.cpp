@@ -1,6 +1,6 @@
 // Drives the SDL backend alone for the end-to-end tests: one window whose parts start a move,
-// resize it or report clicks, keys that show a tooltip, a message box or use the clipboard,
-// and one line on standard output for every event.
+// resize it or report clicks, keys that show a tooltip, set the pointer's shape, ask for a
+// message box or use the clipboard, and one line on standard output for every event.
 #include <cstdio>
 #include <memory>
 
@@ -139,6 +139,11 @@ class Probe {
         std::printf("msgbox %d\n", r);
         break;
       }
+      case 'I':
+      case 'R':
+        backend_.SetPointerShape(key == 'I' ? PointerShape::IBeam : PointerShape::Arrow);
+        std::printf("pointer %c\n", static_cast<char>(key));
+        break;
       case 'C':
         backend_.SetClipboardText(Utf8ToAnsi("Привет"));
         std::printf("copied\n");

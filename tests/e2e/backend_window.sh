@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The SDL backend alone in a real X server, without and with a window manager: no display, exact
 # placement, presented pixels, the window move, the resize at the right edge, keys and typed
-# text, the tooltip, the message box and the clipboard.
+# text, the tooltip, the pointer's shapes, no message box of SDL's, and the clipboard.
 source "$(dirname "$0")/lib.sh"
 probe="$E2E_BUILD/tests/e2e/backend_probe"
 
@@ -128,18 +128,23 @@ run_probe() {
   xdotool key V
   e2e_wait_line "$log" "^clipboard A8 EB EA E0$"
 
-  # A message box, dismissed with a click on its button (bottom centre).
+  # The pointer's shapes: SDL's system cursors, as the X server shows them.
+  e2e_pointer_to 250 200
+  xdotool key I
+  e2e_wait_line "$log" "^pointer I$"
+  e2e_wait_for 20 bash -c "python3 '$(dirname "$0")/pointer_image.py' | grep -q ' xterm$'" ||
+    e2e_fail "no text cursor: $(python3 "$(dirname "$0")/pointer_image.py")"
+  xdotool key R
+  e2e_wait_line "$log" "^pointer R$"
+  e2e_wait_for 20 bash -c "python3 '$(dirname "$0")/pointer_image.py' | grep -q ' left_ptr$'" ||
+    e2e_fail "no arrow: $(python3 "$(dirname "$0")/pointer_image.py")"
+
+  # No message box of SDL's: its X11 box draws no icon and runs in a process of its own, so the
+  # backend answers 0 at once and the class library draws the box.
   xdotool key M
-  local box X Y WIDTH HEIGHT
-  box=$(e2e_wait_window "Probe")
-  sleep 0.5
-  e2e_screenshot "$E2E_OUT/$mode-msgbox.png"
-  read -r X Y WIDTH HEIGHT <<<"$(e2e_geometry "$box")"
-  e2e_log "message box at $X $Y $WIDTH $HEIGHT"
-  e2e_pointer_to $((X + WIDTH / 2)) $((Y + HEIGHT - 26))
-  sleep 0.2
-  xdotool click 1
-  e2e_wait_line "$log" "^msgbox 1$"
+  e2e_wait_line "$log" "^msgbox 0$"
+  e2e_window_shown "Probe: проба" && e2e_fail "SDL showed a box"
+  [ -z "$(pgrep -P "$pid")" ] || e2e_fail "the probe has a child process"
 
   e2e_pointer_to 250 200
   xdotool key q
