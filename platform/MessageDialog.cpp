@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "platform/Application.h"
+#include "platform/Backend.h"
 #include "platform/Label.h"
 #include "platform/Os.h"
 #include "platform/SpeedButton.h"
@@ -82,7 +84,6 @@ TMessageDialog::TMessageDialog(TComponent* AOwner, const AnsiString& text, const
   SetBorderStyle(bsDialog);
   // Above the always-on-top main window, as a box owned by it is.
   SetFormStyle(fsStayOnTop);
-  SetPosition(poMainFormCenter);
   SetCaption(caption);
   label_ = new TLabel(this);
   label_->SetParent(this);
@@ -95,6 +96,28 @@ TMessageDialog::TMessageDialog(TComponent* AOwner, const AnsiString& text, const
   button_->SetCaption("OK");
   button_->OnClick = [this](TObject*) { SetModalResult(mrOk); };
   Layout(text);
+  Place();
+}
+
+// Centred on the main window, or on the screen before there is one, and wholly on the screen
+// under that centre, so that the button can always be reached.
+void TMessageDialog::Place() {
+  const std::vector<TRect> screens = CurrentBackend().ScreenRects();
+  TForm* main = Application ? Application->MainForm() : nullptr;
+  TPoint centre{Left() + Width() / 2, Top() + Height() / 2};
+  if (main && main != this)
+    centre = {main->Left() + main->Width() / 2, main->Top() + main->Height() / 2};
+  else if (!screens.empty())
+    centre = {(screens[0].Left + screens[0].Right) / 2, (screens[0].Top + screens[0].Bottom) / 2};
+  int x = centre.X - Width() / 2;
+  int y = centre.Y - Height() / 2;
+  if (!screens.empty()) {
+    auto on = std::find_if(screens.begin(), screens.end(), [&](const TRect& r) { return r.Contains(centre); });
+    const TRect& screen = on != screens.end() ? *on : screens[0];
+    x = std::max(screen.Left, std::min(x, screen.Right - Width()));
+    y = std::max(screen.Top, std::min(y, screen.Bottom - Height()));
+  }
+  SetBounds(x, y, Width(), Height());
 }
 
 int TMessageDialog::Execute(const AnsiString& text, const AnsiString& caption, unsigned flags) {

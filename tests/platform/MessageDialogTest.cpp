@@ -122,6 +122,17 @@ TEST_F(MessageDialogTest, TheErrorBoxShowsTheSignTheTextAndTheButtonCentredOnThe
   }
 }
 
+TEST_F(MessageDialogTest, ABoxForAWindowAtTheScreensEdgeLiesWhollyOnThatScreen) {
+  app.Backend().SetScreens({{0, 0, 1280, 1024}, {1280, 0, 2560, 1024}});
+  main->SetBounds(1200, 960, 117, 83);
+  TMessageDialog box(nullptr, "Unable to write to /home/user/Zorvik.ini", "Zorvik", MB_OK | MB_ICONERROR);
+  box.Show();
+  TRect b = HeadlessApp::WindowOf(box).Bounds();
+  EXPECT_EQ(b.Right, 1280);
+  EXPECT_EQ(b.Bottom, 1024);
+  EXPECT_GT(b.Width(), 200);
+}
+
 TEST_F(MessageDialogTest, EnterSpaceEscapeTheButtonAndTheWindowsCloseAnswerIt) {
   struct Case {
     const char* Name;
