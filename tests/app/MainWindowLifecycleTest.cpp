@@ -7,6 +7,7 @@
 #include "controls/XPCheckBox.h"
 #include "controls/XPEdit.h"
 #include "controls/XPPanel.h"
+#include "platform/FileSystem.h"
 #include "platform/Text1251.h"
 #include "tests/app/MainWindowTest.h"
 
@@ -143,7 +144,7 @@ TEST_F(MainWindowLifecycle, ATerminationRequestWithAFailedSaveEndsWithTheErrorOn
   ::testing::internal::CaptureStderr();
   RunFor(1000);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-            "Zorvik: Unable to write to " + directory.Path() + "/Zorvik.ini\n");
+            "Zorvik: Unable to write to " + directory.Path() + PathSeparator() + "Zorvik.ini\n");
   EXPECT_TRUE(app.App().Terminated());
   EXPECT_EQ(app.App().ExitCode(), 1);
   EXPECT_TRUE(app.Backend().MessageBoxes().empty());

@@ -109,7 +109,7 @@ TEST_F(MessageDialogTest, TheErrorBoxShowsTheSignTheTextAndTheButtonCentredOnThe
     // The caption bar along the top, the two lines of text, and the OK button centred below.
     EXPECT_EQ(screen.Pixel(screen.Width() - 6, 5), ColorToPixel(clNavy));
     TRect text = box.TextLabel()->BoundsRect();
-    EXPECT_GT(text.Height(), 2 * 12);
+    EXPECT_GE(text.Height(), 2 * 12);  // two lines of at least 12 pixels (13 here, 12 under Wine)
     EXPECT_GT(Count(screen, text, IsDark), 40);
     TRect button = box.Button()->BoundsRect();
     EXPECT_EQ(box.Button()->Caption(), "OK");
