@@ -13,11 +13,18 @@ rm -rf "$E2E_OUT"
 mkdir -p "$E2E_OUT"
 export XAUTHORITY=/dev/null
 
+# Newest first, each one gone (or killed after 5 s) before the next: a program that is still
+# closing its windows needs its X server, and one that loses it then may never return.
 e2e_cleanup() {
   local pid
   for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
     pid=${E2E_PIDS[i]}
-    kill "$pid" 2>/dev/null || true
+    kill "$pid" 2>/dev/null || continue
+    for ((t = 0; t < 50; t++)); do
+      case "$(ps -o stat= -p "$pid" 2>/dev/null)" in "" | Z*) break ;; esac
+      sleep 0.1
+    done
+    kill -9 "$pid" 2>/dev/null || true
   done
   for pid in "${E2E_PIDS[@]}"; do
     wait "$pid" 2>/dev/null || true
