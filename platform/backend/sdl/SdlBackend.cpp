@@ -19,6 +19,7 @@
 #include "platform/backend/sdl/SdlWindow.h"
 #include "platform/backend/sdl/X11Connection.h"
 #include "platform/backend/sdl/X11Move.h"
+#include "platform/backend/sdl/X11Screen.h"
 
 namespace {
 
@@ -146,6 +147,10 @@ SdlBackend::SdlBackend() : audio_(std::make_unique<SdlAudio>(clock_, termination
   // Only desktop drivers: SDL would otherwise fall back to drawing into memory, or take over the
   // console's screen. A driver named in the environment still wins over this hint.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+  // SDL would put its windows on a DirectColor visual where the screen has one, with a colour
+  // map whose steps are off for channels narrower than the widest (up to 8 of 255 at depth 16):
+  // true colour shows the program's colours exactly.
+  SDL_setenv("SDL_VIDEO_X11_NODIRECTCOLOR", "1", 0);
   if (SDL_Init(SDL_INIT_VIDEO) != 0)
     throw Exception(AnsiString("cannot open a display (") + SDL_GetError() + ")");
   const char* driver = SDL_GetCurrentVideoDriver();
@@ -153,6 +158,15 @@ SdlBackend::SdlBackend() : audio_(std::make_unique<SdlAudio>(clock_, termination
     AnsiString name = driver ? driver : "none";
     SDL_Quit();
     throw Exception("cannot open a display (SDL chose the " + name + " video driver)");
+  }
+  // Xft.dpi and the visual are X's; under another driver the screen scales by itself.
+  if (std::strcmp(driver, "x11") == 0) {
+    X11Screen screen;
+    if (!screen.Problem().empty()) {
+      SDL_Quit();
+      throw Exception("cannot draw on this screen: " + screen.Problem());
+    }
+    scale_ = screen.Scale();
   }
   try {
     textEngine_ = engine.get();
@@ -272,8 +286,8 @@ void SdlBackend::Translate(const SDL_Event& e) {
           return;
         case SDL_WINDOWEVENT_MOVED:
           out.Kind = EventKind::WindowMoved;
-          out.X = e.window.data1;
-          out.Y = e.window.data2;
+          out.X = ToProgram(e.window.data1);
+          out.Y = ToProgram(e.window.data2);
           break;
         case SDL_WINDOWEVENT_LEAVE:
           out.Kind = EventKind::PointerLeave;
@@ -295,8 +309,8 @@ void SdlBackend::Translate(const SDL_Event& e) {
       if (!w || w == following_) return;
       out.Kind = EventKind::MouseMove;
       out.Window = w;
-      out.X = e.motion.x;
-      out.Y = e.motion.y;
+      out.X = ToProgram(e.motion.x);
+      out.Y = ToProgram(e.motion.y);
       out.Shift = KeyShift(static_cast<Uint16>(SDL_GetModState())) | buttons_;
       pending_.push_back(out);
       return;
@@ -319,8 +333,8 @@ void SdlBackend::Translate(const SDL_Event& e) {
       }
       out.Kind = down ? EventKind::MouseDown : EventKind::MouseUp;
       out.Window = w;
-      out.X = e.button.x;
-      out.Y = e.button.y;
+      out.X = ToProgram(e.button.x);
+      out.Y = ToProgram(e.button.y);
       out.Button = ToMouseButton(e.button.button);
       out.Shift = KeyShift(static_cast<Uint16>(SDL_GetModState())) | buttons_;
       // The classic platform reports every second press of a quick series as a double click.
@@ -376,7 +390,7 @@ void SdlBackend::BeginMove(SdlWindow& window) {
   }
   int x = 0, y = 0;
   if ((SDL_GetGlobalMouseState(&x, &y) & (SDL_BUTTON_LMASK | SDL_BUTTON_MMASK | SDL_BUTTON_RMASK)) == 0) return;
-  TRect b = window.Bounds();
+  TRect b = window.ScreenBounds();
   grab_ = {x - b.Left, y - b.Top};
   following_ = &window;
   swallowRelease_ = &window;
@@ -388,15 +402,15 @@ void SdlBackend::FollowMove() {
   int x = 0, y = 0;
   Uint32 held = SDL_GetGlobalMouseState(&x, &y) & (SDL_BUTTON_LMASK | SDL_BUTTON_MMASK | SDL_BUTTON_RMASK);
   SdlWindow* w = following_;
-  TRect b = w->Bounds();
+  TRect b = w->ScreenBounds();
   TPoint to{x - grab_.X, y - grab_.Y};
   if (to.X != b.Left || to.Y != b.Top) {
-    w->SetBounds(b.Offset(to.X - b.Left, to.Y - b.Top));
+    w->MoveOnScreen(to.X, to.Y);
     InputEvent moved;
     moved.Kind = EventKind::WindowMoved;
     moved.Window = w;
-    moved.X = to.X;
-    moved.Y = to.Y;
+    moved.X = ToProgram(to.X);
+    moved.Y = ToProgram(to.Y);
     pending_.push_back(moved);
   }
   if (!held) following_ = nullptr;
@@ -405,7 +419,12 @@ void SdlBackend::FollowMove() {
 TPoint SdlBackend::CursorPos() {
   int x = 0, y = 0;
   SDL_GetGlobalMouseState(&x, &y);
-  return {x, y};
+  return {ToProgram(x), ToProgram(y)};
+}
+
+// Rounds down, so that every screen pixel of a program pixel's square maps back to it.
+int SdlBackend::ToProgram(int screen) const {
+  return screen >= 0 ? screen / scale_ : -((-screen + scale_ - 1) / scale_);
 }
 
 std::vector<TRect> SdlBackend::ScreenRects() {

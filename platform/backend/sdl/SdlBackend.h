@@ -1,6 +1,8 @@
 // The real backend: SDL2 windows, input, presentation, pointer shapes and tones, with X11 for the
-// window move. Construction fails when there is no display to show windows on. SIGTERM, SIGINT,
-// SIGHUP and the loss of the display come as one Quit event, and cut tones and pauses short.
+// window move. Construction fails when there is no display to show windows on, or none that it
+// can draw on. SIGTERM, SIGINT, SIGHUP and the loss of the display come as one Quit event, and cut
+// tones and pauses short. Windows, pointer positions and moves are in the program's pixels: at a
+// scale N each is a square of N x N screen pixels.
 #pragma once
 
 #include <array>
@@ -40,6 +42,12 @@ class SdlBackend : public Backend {
   void Sleep(int ms) override;
   void Idle() override;
 
+  // How many screen pixels a side each of the program's pixels takes: the integer scale that the
+  // X server's Xft.dpi asks for, 1 at 96 dpi.
+  int Scale() const { return scale_; }
+  // A screen coordinate in the program's pixels.
+  int ToProgram(int screen) const;
+
   // Called by SdlWindow.
   void Forget(SdlWindow* window);
   void BeginMove(SdlWindow& window);
@@ -59,8 +67,9 @@ class SdlBackend : public Backend {
   std::deque<InputEvent> pending_;
   std::uint32_t buttons_ = 0;         // ssLeft, ssRight, ssMiddle of the buttons held
   SdlWindow* following_ = nullptr;    // moved with the pointer, without a window manager
-  TPoint grab_;                       // the pointer's offset in the window being moved
+  TPoint grab_;                       // the pointer's offset in the window being moved, screen pixels
   SdlWindow* swallowRelease_ = nullptr;  // the release that ends a move is not input
   int xfd_ = -1;                         // the X11 connection, once a window has shown it
   std::array<SDL_Cursor*, 4> cursors_{};  // the system's shapes, made when first shown
+  int scale_ = 1;
 };

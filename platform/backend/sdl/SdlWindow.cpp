@@ -17,10 +17,17 @@ SdlWindow::SdlWindow(SdlBackend& backend, const WindowOptions& options)
   if (options.StayOnTop) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
   if (options.Tooltip) flags |= SDL_WINDOW_TOOLTIP | SDL_WINDOW_SKIP_TASKBAR;
   const TRect& b = options.Bounds;
-  window_ = SDL_CreateWindow(AnsiToUtf8(options.Title).c_str(), b.Left, b.Top, std::max(b.Width(), 1),
-                             std::max(b.Height(), 1), flags);
+  const int n = backend_.Scale();
+  window_ = SDL_CreateWindow(AnsiToUtf8(options.Title).c_str(), b.Left * n, b.Top * n, std::max(b.Width(), 1) * n,
+                             std::max(b.Height(), 1) * n, flags);
   if (!window_) throw Exception(AnsiString("cannot create a window: ") + SDL_GetError());
   id_ = SDL_GetWindowID(window_);
+  try {
+    x11_ = X11Present::For(window_, n);
+  } catch (...) {
+    SDL_DestroyWindow(window_);
+    throw;
+  }
 }
 
 SdlWindow::~SdlWindow() {
@@ -33,25 +40,34 @@ SdlWindow::~SdlWindow() {
 
 void SdlWindow::SetBounds(const TRect& screenBounds) {
   if (X11Connection::Lost()) return;  // SDL would wait for the display to confirm
+  const int n = backend_.Scale();
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
-  int newW = std::max(screenBounds.Width(), 1), newH = std::max(screenBounds.Height(), 1);
+  int newW = std::max(screenBounds.Width(), 1) * n, newH = std::max(screenBounds.Height(), 1) * n;
   if (w != newW || h != newH) {
     SDL_SetWindowSize(window_, newW, newH);
     complete_ = false;
   }
-  int x = 0, y = 0;
-  SDL_GetWindowPosition(window_, &x, &y);
-  if (x != screenBounds.Left || y != screenBounds.Top)
-    SDL_SetWindowPosition(window_, screenBounds.Left, screenBounds.Top);
+  // A window that the system put between two of the program's pixels stays where it is.
+  TRect now = Bounds();
+  if (now.Left != screenBounds.Left || now.Top != screenBounds.Top)
+    SDL_SetWindowPosition(window_, screenBounds.Left * n, screenBounds.Top * n);
 }
 
 TRect SdlWindow::Bounds() const {
+  TRect b = ScreenBounds();
+  int left = backend_.ToProgram(b.Left), top = backend_.ToProgram(b.Top);
+  return {left, top, left + b.Width() / backend_.Scale(), top + b.Height() / backend_.Scale()};
+}
+
+TRect SdlWindow::ScreenBounds() const {
   int x = 0, y = 0, w = 0, h = 0;
   SDL_GetWindowPosition(window_, &x, &y);
   SDL_GetWindowSize(window_, &w, &h);
   return {x, y, x + w, y + h};
 }
+
+void SdlWindow::MoveOnScreen(int x, int y) { SDL_SetWindowPosition(window_, x, y); }
 
 void SdlWindow::SetVisible(bool visible) {
   if (X11Connection::Lost()) return;  // SDL would wait for the display to confirm
@@ -86,13 +102,11 @@ void SdlWindow::SetIcon(const TSurface& icon) {
 }
 
 void SdlWindow::Present(const TSurface& surface, const TRect& rect) {
-  if (!x11Tried_) {
-    x11Tried_ = true;
-    x11_ = X11Present::For(window_);
-  }
   if (x11_) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
+    w /= backend_.Scale();
+    h /= backend_.Scale();
     TRect r = rect.Intersect({0, 0, std::min(surface.Width(), w), std::min(surface.Height(), h)});
     if (!r.IsEmpty()) x11_->Put(surface, r);
     return;

@@ -1,5 +1,6 @@
 // One top-level SDL window: exact placement, the window surface as the screen copy of the
-// retained surface, title and icon.
+// retained surface, title and icon. Its bounds are the program's pixels, the screen's divided by
+// the backend's scale.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,10 @@ class SdlWindow : public NativeWindow {
   void Present(const TSurface& surface, const TRect& rect) override;
   void BeginSystemMove() override;
 
+  // Where the window is in the screen's own pixels, which differ from the program's at a scale.
+  TRect ScreenBounds() const;
+  void MoveOnScreen(int x, int y);
+
   SDL_Window* Handle() const { return window_; }
   std::uint32_t Id() const { return id_; }
   bool Visible() const { return visible_; }
@@ -44,7 +49,6 @@ class SdlWindow : public NativeWindow {
   bool tooltip_ = false;
   bool visible_ = false;
   bool complete_ = false;  // the window surface holds every pixel of the retained surface
-  // Straight to X11 when SDL runs there; else SDL's window surface.
+  // Straight to X11 when SDL runs there; else SDL's window surface, always at scale 1.
   std::unique_ptr<X11Present> x11_;
-  bool x11Tried_ = false;
 };

@@ -5,55 +5,76 @@
 #include <X11/Xutil.h>
 
 #include <bit>
+#include <string>
+#include <vector>
+
+#include "platform/Exception.h"
+#include "platform/backend/sdl/X11PixelFormat.h"
 
 namespace {
 
 class XlibPresent : public X11Present {
  public:
-  XlibPresent(Display* display, Window window, Visual* visual)
-      : display_(display), window_(window), visual_(visual), gc_(XCreateGC(display, window, 0, nullptr)) {}
+  XlibPresent(Display* display, Window window, Visual* visual, int depth, const X11PixelFormat& format, int scale)
+      : display_(display),
+        window_(window),
+        visual_(visual),
+        depth_(depth),
+        format_(format),
+        scale_(scale),
+        gc_(XCreateGC(display, window, 0, nullptr)) {}
   ~XlibPresent() override { XFreeGC(display_, gc_); }
   XlibPresent(const XlibPresent&) = delete;
   XlibPresent& operator=(const XlibPresent&) = delete;
 
   void Put(const TSurface& surface, const TRect& r) override {
-    // The image borrows the surface's pixels; XPutImage has copied them when it returns.
-    char* pixels = reinterpret_cast<char*>(const_cast<std::uint32_t*>(surface.Data()));
-    XImage* image = XCreateImage(display_, visual_, 24, ZPixmap, 0, pixels, static_cast<unsigned>(surface.Width()),
-                                 static_cast<unsigned>(surface.Height()), 32, surface.Width() * 4);
+    if (scale_ == 1 && format_.IsSurfaceLayout()) {
+      // The image borrows the surface's pixels; XPutImage has copied them when it returns.
+      char* pixels = reinterpret_cast<char*>(const_cast<std::uint32_t*>(surface.Data()));
+      Send(pixels, surface.Width(), surface.Height(), surface.Width() * 4, r.Left, r.Top, r);
+      return;
+    }
+    format_.Convert(surface, r, scale_, pixels_);
+    const int width = r.Width() * scale_;
+    Send(reinterpret_cast<char*>(pixels_.data()), width, r.Height() * scale_, format_.BytesPerLine(width), 0, 0,
+         {r.Left * scale_, r.Top * scale_, r.Right * scale_, r.Bottom * scale_});
+  }
+
+ private:
+  // Puts the part of an image at (fromX, fromY), the size of to, at to in the window.
+  void Send(char* pixels, int width, int height, int bytesPerLine, int fromX, int fromY, const TRect& to) {
+    XImage* image = XCreateImage(display_, visual_, static_cast<unsigned>(depth_), ZPixmap, 0, pixels,
+                                 static_cast<unsigned>(width), static_cast<unsigned>(height), 32, bytesPerLine);
     if (!image) return;
     image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
-    XPutImage(display_, window_, gc_, image, r.Left, r.Top, r.Left, r.Top, static_cast<unsigned>(r.Width()),
-              static_cast<unsigned>(r.Height()));
+    XPutImage(display_, window_, gc_, image, fromX, fromY, to.Left, to.Top, static_cast<unsigned>(to.Width()),
+              static_cast<unsigned>(to.Height()));
     image->data = nullptr;
     XDestroyImage(image);
   }
 
- private:
   Display* display_;
   Window window_;
   Visual* visual_;
+  int depth_;
+  X11PixelFormat format_;
+  int scale_;
   GC gc_;
+  std::vector<unsigned char> pixels_;  // the converted rectangle, kept for the next one
 };
 
 }  // namespace
 
-std::unique_ptr<X11Present> X11Present::For(SDL_Window* window) {
+std::unique_ptr<X11Present> X11Present::For(SDL_Window* window, int scale) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
   Display* display = info.info.x11.display;
   XWindowAttributes a;
-  if (!XGetWindowAttributes(display, info.info.x11.window, &a) || a.depth != 24 || !a.visual) return nullptr;
-  const Visual& v = *a.visual;
-  // SDL gives a DirectColor window an identity colour map.
-  if ((v.c_class != TrueColor && v.c_class != DirectColor) || v.red_mask != 0xFF0000 || v.green_mask != 0xFF00 || v.blue_mask != 0xFF)
-    return nullptr;
-  int count = 0;
-  XPixmapFormatValues* formats = XListPixmapFormats(display, &count);
-  bool fits = false;
-  for (int i = 0; i < count; ++i) fits = fits || (formats[i].depth == 24 && formats[i].bits_per_pixel == 32);
-  if (formats) XFree(formats);
-  if (!fits) return nullptr;
-  return std::make_unique<XlibPresent>(display, info.info.x11.window, a.visual);
+  if (!XGetWindowAttributes(display, info.info.x11.window, &a) || !a.visual)
+    throw Exception("cannot read the window's visual from the X server");
+  std::string why;
+  std::optional<X11PixelFormat> format = X11PixelFormat::For(display, a.visual, a.depth, why);
+  if (!format) throw Exception("cannot draw on this screen: " + why);
+  return std::make_unique<XlibPresent>(display, info.info.x11.window, a.visual, a.depth, *format, scale);
 }

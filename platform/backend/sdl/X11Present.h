@@ -13,10 +13,10 @@ struct SDL_Window;
 class X11Present {
  public:
   virtual ~X11Present() = default;
-  // nullptr unless the window is on X11 with a 24-bit visual that takes the
-  // surface's pixels as they are.
-  static std::unique_ptr<X11Present> For(SDL_Window* window);
+  // nullptr when the window is not on X11. Raises Exception when it is, on a visual whose pixels
+  // the surface's cannot be converted to.
+  static std::unique_ptr<X11Present> For(SDL_Window* window, int scale);
   // Queues a rectangle of the surface (already clipped to it and to the window) for the same
-  // place of the window.
+  // place of the window, each pixel a square of scale x scale.
   virtual void Put(const TSurface& surface, const TRect& rect) = 0;
 };

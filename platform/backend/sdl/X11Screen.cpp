@@ -1,0 +1,60 @@
+#include "platform/backend/sdl/X11Screen.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xresource.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include "platform/backend/sdl/X11PixelFormat.h"
+
+namespace {
+
+constexpr double kBaseDpi = 96;
+// Past this a dpi is a mistake rather than a screen, and the window would not fit X's
+// 16-bit coordinates.
+constexpr int kMaxScale = 8;
+
+}  // namespace
+
+X11Screen::X11Screen() {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return;  // SDL has connected already; it will report what is wrong
+  if (const char* resources = XResourceManagerString(display)) {
+    XrmInitialize();
+    if (XrmDatabase db = XrmGetStringDatabase(resources)) {
+      char* type = nullptr;
+      XrmValue value{};
+      const char* dpi = nullptr;
+      if (XrmGetResource(db, "Xft.dpi", "Xft.Dpi", &type, &value) && value.addr) dpi = value.addr;
+      scale_ = ScaleForDpi(dpi);
+      XrmDestroyDatabase(db);
+    }
+  }
+  // The visual that SDL takes for its windows: true colour at the screen's depth, else at 16 bits.
+  const int screen = DefaultScreen(display);
+  XVisualInfo info{};
+  if (XMatchVisualInfo(display, screen, DefaultDepth(display, screen), TrueColor, &info) ||
+      XMatchVisualInfo(display, screen, 16, TrueColor, &info))
+    X11PixelFormat::For(display, info.visual, info.depth, problem_);
+  else
+    X11PixelFormat::For(display, DefaultVisual(display, screen), DefaultDepth(display, screen), problem_);
+  XCloseDisplay(display);
+}
+
+int X11Screen::ScaleForDpi(const char* value) {
+  double dpi = kBaseDpi;
+  if (value) {
+    const char* end = value + std::strlen(value);
+    while (value < end && (*value == ' ' || *value == '\t')) ++value;
+    while (end > value && (end[-1] == ' ' || end[-1] == '\t')) --end;
+    double parsed = 0;
+    auto [rest, error] = std::from_chars(value, end, parsed);
+    if (error == std::errc() && rest == end && std::isfinite(parsed) && parsed > 0) dpi = parsed;
+  }
+  if (dpi < 1.5 * kBaseDpi) return 1;
+  return static_cast<int>(std::min(std::round(dpi / kBaseDpi), double{kMaxScale}));
+}

@@ -1,0 +1,23 @@
+// What the X server says of its screen before the first window: the integer scale that its
+// Xft.dpi resource asks for, and whether the present step can draw on its visual.
+#pragma once
+
+#include <string>
+
+class X11Screen {
+ public:
+  // Reads the default screen of the display in $DISPLAY over a short connection of its own.
+  X11Screen();
+
+  int Scale() const { return scale_; }
+  // Why windows on the screen cannot be drawn; empty when they can.
+  const std::string& Problem() const { return problem_; }
+
+  // The scale for a value of Xft.dpi (nullptr: unset): round(dpi / 96) from 144 up, else 1.
+  // Anything but a positive number counts as 96.
+  static int ScaleForDpi(const char* value);
+
+ private:
+  int scale_ = 1;
+  std::string problem_;
+};
