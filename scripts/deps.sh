@@ -20,7 +20,7 @@ run_packages=(
 package_packages=(dpkg-dev file lintian)
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xfonts-base xdotool x11-utils x11-apps imagemagick openbox xclip python3 libxfixes3
+  xvfb xfonts-base xdotool x11-utils x11-apps x11-xserver-utils imagemagick openbox xclip python3 libxfixes3
   desktop-file-utils appstream
 )
 case $set_name in

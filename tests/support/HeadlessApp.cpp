@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-HeadlessApp::HeadlessApp() {
+HeadlessApp::HeadlessApp(int scale) : backend_(scale) {
   SetCurrentBackend(&backend_);
   application_ = std::make_unique<TApplication>();
 }

@@ -9,7 +9,8 @@
 
 class HeadlessApp {
  public:
-  HeadlessApp();
+  // scale: the screen pixels a side of each of the program's pixels (see HeadlessBackend).
+  explicit HeadlessApp(int scale = 1);
   ~HeadlessApp();
   HeadlessApp(const HeadlessApp&) = delete;
   HeadlessApp& operator=(const HeadlessApp&) = delete;

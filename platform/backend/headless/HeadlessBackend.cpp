@@ -15,7 +15,7 @@ namespace {
 class OwnedHeadlessWindow : public HeadlessWindow {
  public:
   OwnedHeadlessWindow(HeadlessBackend& backend, const WindowOptions& options)
-      : HeadlessWindow(options), backend_(backend) {}
+      : HeadlessWindow(options, backend.Scale()), backend_(backend) {}
   ~OwnedHeadlessWindow() override { backend_.Forget(this); }
 
  private:
@@ -25,15 +25,17 @@ class OwnedHeadlessWindow : public HeadlessWindow {
 }  // namespace
 
 void HeadlessWindow::Present(const TSurface& surface, const TRect& rect) {
-  if (screen_.Width() != surface.Width() || screen_.Height() != surface.Height())
-    screen_.Resize(surface.Width(), surface.Height());
+  const int n = scale_;
+  if (screen_.Width() != surface.Width() * n || screen_.Height() != surface.Height() * n)
+    screen_.Resize(surface.Width() * n, surface.Height() * n);
   TRect r = rect.Intersect({0, 0, surface.Width(), surface.Height()});
-  for (int y = r.Top; y < r.Bottom; ++y)
-    for (int x = r.Left; x < r.Right; ++x) screen_.SetPixel(x, y, surface.Pixel(x, y));
+  for (int y = r.Top * n; y < r.Bottom * n; ++y)
+    for (int x = r.Left * n; x < r.Right * n; ++x) screen_.SetPixel(x, y, surface.Pixel(x / n, y / n));
   presented_.push_back(rect);
 }
 
-HeadlessBackend::HeadlessBackend() : textEngine_(std::make_unique<SystemTextEngine>()) {
+HeadlessBackend::HeadlessBackend(int scale)
+    : scale_(std::max(scale, 1)), textEngine_(std::make_unique<SystemTextEngine>()) {
   SetCurrentTextEngine(textEngine_.get());
 }
 
@@ -56,7 +58,11 @@ bool HeadlessBackend::WaitEvent(InputEvent& event, std::int64_t deadline) {
                  event.Kind == EventKind::MouseMove;
     if (event.Window && mouse) {
       TRect b = event.Window->Bounds();
-      cursor_ = {b.Left + event.X, b.Top + event.Y};
+      cursor_ = {b.Left * scale_ + event.X, b.Top * scale_ + event.Y};
+    }
+    if (mouse || event.Kind == EventKind::WindowMoved) {
+      event.X = ToProgram(event.X);
+      event.Y = ToProgram(event.Y);
     }
     // The window system has already put a moved window at its new place when it tells of it.
     if (event.Window && event.Kind == EventKind::WindowMoved) {
@@ -116,6 +122,18 @@ void HeadlessBackend::Terminate() {
 }
 
 void HeadlessBackend::Post(const InputEvent& event) { events_.push_back(event); }
+
+std::vector<TRect> HeadlessBackend::ScreenRects() {
+  std::vector<TRect> rects;
+  for (const TRect& r : screens_)
+    rects.push_back({ToProgram(r.Left), ToProgram(r.Top), ToProgram(r.Right), ToProgram(r.Bottom)});
+  return rects;
+}
+
+// Rounds down, as a screen pixel belongs to the program's pixel whose square holds it.
+int HeadlessBackend::ToProgram(int screen) const {
+  return screen >= 0 ? screen / scale_ : -((-screen + scale_ - 1) / scale_);
+}
 
 void HeadlessBackend::MouseMove(NativeWindow* window, int x, int y, TShiftState shift) {
   InputEvent e;

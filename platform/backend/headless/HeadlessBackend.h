@@ -1,6 +1,8 @@
 // The test backend: a fake clock, scripted input, windows that live in memory, and a record of
 // every tone, pause and message box. It brings the system's text engine (FreeType on Linux, GDI
-// on Windows) and makes it current for its lifetime.
+// on Windows) and makes it current for its lifetime. Like a real screen it can have a scale N:
+// each of the program's pixels is then a square of N x N screen pixels, and everything scripted
+// is in screen pixels.
 #pragma once
 
 #include <deque>
@@ -13,7 +15,8 @@
 
 class HeadlessWindow : public NativeWindow {
  public:
-  explicit HeadlessWindow(const WindowOptions& options) : options_(options), bounds_(options.Bounds) {}
+  explicit HeadlessWindow(const WindowOptions& options, int scale = 1)
+      : options_(options), bounds_(options.Bounds), scale_(scale) {}
 
   void SetBounds(const TRect& screenBounds) override { bounds_ = screenBounds; }
   TRect Bounds() const override { return bounds_; }
@@ -24,9 +27,13 @@ class HeadlessWindow : public NativeWindow {
   void BeginSystemMove() override { ++moveRequests_; }
 
   const WindowOptions& Options() const { return options_; }
+  // Where the window is on the screen, in screen pixels.
+  TRect ScreenBounds() const {
+    return {bounds_.Left * scale_, bounds_.Top * scale_, bounds_.Right * scale_, bounds_.Bottom * scale_};
+  }
   bool Visible() const { return visible_; }
   const TSurface& Icon() const { return icon_; }
-  // What the screen shows of this window: the presented pixels.
+  // What the screen shows of this window: the presented pixels, each a square of N x N.
   const TSurface& Screen() const { return screen_; }
   const std::vector<TRect>& Presented() const { return presented_; }
   void ClearPresented() { presented_.clear(); }
@@ -35,6 +42,7 @@ class HeadlessWindow : public NativeWindow {
  private:
   WindowOptions options_;
   TRect bounds_;
+  int scale_;
   bool visible_ = false;
   TSurface icon_;
   TSurface screen_;
@@ -55,14 +63,16 @@ class HeadlessBackend : public Backend {
     unsigned Flags;
   };
 
-  HeadlessBackend();
+  explicit HeadlessBackend(int scale = 1);
   ~HeadlessBackend() override;
+
+  int Scale() const { return scale_; }
 
   std::int64_t NowMs() override { return now_; }
   std::unique_ptr<NativeWindow> CreateNativeWindow(const WindowOptions& options) override;
   bool WaitEvent(InputEvent& event, std::int64_t deadline) override;
-  TPoint CursorPos() override { return cursor_; }
-  std::vector<TRect> ScreenRects() override { return screens_; }
+  TPoint CursorPos() override { return {ToProgram(cursor_.X), ToProgram(cursor_.Y)}; }
+  std::vector<TRect> ScreenRects() override;
   void SetCapture(NativeWindow* window) override { capture_ = window; }
   void SetPointerShape(PointerShape shape) override { pointerShapes_.push_back(shape); }
   int MessageBox(const AnsiString& text, const AnsiString& caption, unsigned flags) override;
@@ -74,14 +84,15 @@ class HeadlessBackend : public Backend {
   // Scripting.
   void Post(const InputEvent& event);
   void SetCursorPos(TPoint screen) { cursor_ = screen; }
-  // No screens until a test gives some: placement then keeps every position as asked.
+  // No screens until a test gives some (screen pixels): placement then keeps every position as
+  // asked.
   void SetScreens(std::vector<TRect> screens) { screens_ = std::move(screens); }
   // Off: MessageBox still records each box but answers 0, so that the class library shows its
   // own box on the headless windows.
   void SetNativeMessageBox(bool value) { nativeMessageBox_ = value; }
   void AdvanceClock(std::int64_t ms) { now_ += ms; }
   bool HasPendingEvents() const { return !events_.empty(); }
-  // Input on a window, at its client coordinates; each posts one event.
+  // Input on a window, at its client coordinates in screen pixels; each posts one event.
   void MouseMove(NativeWindow* window, int x, int y, TShiftState shift = 0);
   void MouseDown(NativeWindow* window, int x, int y, TMouseButton button = mbLeft, TShiftState shift = 0);
   void MouseUp(NativeWindow* window, int x, int y, TMouseButton button = mbLeft, TShiftState shift = 0);
@@ -94,7 +105,7 @@ class HeadlessBackend : public Backend {
   void PointerLeave();
   // The window system gives the window the keyboard or takes it away.
   void Activate(NativeWindow* window, bool active);
-  // The window system moved the window to a screen position.
+  // The window system moved the window to a screen position (screen pixels).
   void MoveWindow(NativeWindow* window, int x, int y);
   void RequestClose(NativeWindow* window);
   // The system asks the program to end at fake time atMs (now when negative): a Quit event
@@ -119,7 +130,9 @@ class HeadlessBackend : public Backend {
   // Lets the clock run on by ms, or up to the termination request if it comes first.
   void Pass(int ms);
   void Terminate();
+  int ToProgram(int screen) const;
 
+  int scale_;
   std::int64_t terminationAt_ = -1;
   bool terminating_ = false;
   std::int64_t now_ = 0;

@@ -151,8 +151,13 @@ SdlBackend::SdlBackend() : audio_(std::make_unique<SdlAudio>(clock_, termination
   // map whose steps are off for channels narrower than the widest (up to 8 of 255 at depth 16):
   // true colour shows the program's colours exactly.
   SDL_setenv("SDL_VIDEO_X11_NODIRECTCOLOR", "1", 0);
-  if (SDL_Init(SDL_INIT_VIDEO) != 0)
-    throw Exception(AnsiString("cannot open a display (") + SDL_GetError() + ")");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    AnsiString error = SDL_GetError();
+    // SDL finds no display on an X screen without true colour: say what the screen lacks.
+    X11Screen screen;
+    if (!screen.Problem().empty()) throw Exception("cannot draw on this screen: " + screen.Problem());
+    throw Exception("cannot open a display (" + error + ")");
+  }
   const char* driver = SDL_GetCurrentVideoDriver();
   if (IsHeadlessDriver(driver)) {
     AnsiString name = driver ? driver : "none";
@@ -432,7 +437,8 @@ std::vector<TRect> SdlBackend::ScreenRects() {
   const int count = SDL_GetNumVideoDisplays();
   for (int i = 0; i < count; ++i) {
     SDL_Rect r;
-    if (SDL_GetDisplayBounds(i, &r) == 0) screens.push_back({r.x, r.y, r.x + r.w, r.y + r.h});
+    if (SDL_GetDisplayBounds(i, &r) == 0)
+      screens.push_back({ToProgram(r.x), ToProgram(r.y), ToProgram(r.x + r.w), ToProgram(r.y + r.h)});
   }
   return screens;
 }

@@ -36,6 +36,17 @@ int ImageBitsPerPixel(Display* display, int depth) {
 
 }  // namespace
 
+// Three bytes of a pixel, in the machine's byte order as the image says.
+struct X11PixelFormat::Packed24 {
+  explicit Packed24(std::uint32_t v) {
+    for (int i = 0; i < 3; ++i) {
+      const int shift = std::endian::native == std::endian::little ? 8 * i : 8 * (2 - i);
+      bytes[i] = static_cast<unsigned char>(v >> shift);
+    }
+  }
+  unsigned char bytes[3];
+};
+
 std::optional<X11PixelFormat> X11PixelFormat::For(Display* display, const Visual* visual, int depth,
                                                   std::string& why) {
   Channels v;
@@ -54,8 +65,8 @@ std::optional<X11PixelFormat> X11PixelFormat::For(const Channels& v, std::string
     why = "the screen's visual has a colour palette (" + Describe(v) + "); Zorvik draws only on true colour";
     return std::nullopt;
   }
-  if (v.BitsPerPixel != 8 && v.BitsPerPixel != 16 && v.BitsPerPixel != 32) {
-    why = "the screen's pixels are not 8, 16 or 32 bits wide (" + Describe(v) + ")";
+  if (v.BitsPerPixel != 8 && v.BitsPerPixel != 16 && v.BitsPerPixel != 24 && v.BitsPerPixel != 32) {
+    why = "the screen's pixels are not 8, 16, 24 or 32 bits wide (" + Describe(v) + ")";
     return std::nullopt;
   }
   int shift[3] = {}, width[3] = {};
@@ -87,6 +98,7 @@ void X11PixelFormat::Convert(const TSurface& surface, const TRect& r, int scale,
   switch (bitsPerPixel_) {
     case 8: ConvertTo<std::uint8_t>(surface, r, scale, out); break;
     case 16: ConvertTo<std::uint16_t>(surface, r, scale, out); break;
+    case 24: ConvertTo<Packed24>(surface, r, scale, out); break;
     default: ConvertTo<std::uint32_t>(surface, r, scale, out); break;
   }
 }
@@ -103,7 +115,7 @@ void X11PixelFormat::ConvertTo(const TSurface& surface, const TRect& r, int scal
     unsigned char* to = row;
     for (int x = 0; x < r.Width(); ++x) {
       const std::uint32_t p = from[x];
-      const Unit pixel = static_cast<Unit>(red_[(p >> 16) & 0xFF] | green_[(p >> 8) & 0xFF] | blue_[p & 0xFF]);
+      const Unit pixel = Unit(red_[(p >> 16) & 0xFF] | green_[(p >> 8) & 0xFF] | blue_[p & 0xFF]);
       for (int i = 0; i < scale; ++i, to += sizeof pixel) std::memcpy(to, &pixel, sizeof pixel);
     }
     // The other rows of the square repeat the first.

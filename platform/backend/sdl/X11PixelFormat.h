@@ -23,8 +23,8 @@ class X11PixelFormat {
     unsigned long Red = 0, Green = 0, Blue = 0;
   };
 
-  // The format for a visual; nothing, with the reason in why, when its pixels are not 8, 16 or
-  // 32 bits or its masks are not three separate runs of bits within the depth.
+  // The format for a visual; nothing, with the reason in why, when its pixels are not 8, 16, 24
+  // or 32 bits or its masks are not three separate runs of bits within the depth.
   static std::optional<X11PixelFormat> For(const Channels& visual, std::string& why);
   // The same for a visual of a connection's screen.
   static std::optional<X11PixelFormat> For(Display* display, const Visual* visual, int depth, std::string& why);
@@ -39,6 +39,7 @@ class X11PixelFormat {
 
  private:
   using Table = std::array<std::uint32_t, 256>;
+  struct Packed24;
   X11PixelFormat() = default;
   template <typename Unit>
   void ConvertTo(const TSurface& surface, const TRect& r, int scale, std::vector<unsigned char>& out) const;

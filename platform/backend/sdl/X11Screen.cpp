@@ -1,5 +1,6 @@
 #include "platform/backend/sdl/X11Screen.h"
 
+#include <SDL.h>
 #include <X11/Xlib.h>
 #include <X11/Xresource.h>
 #include <X11/Xutil.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/backend/sdl/X11PixelFormat.h"
@@ -34,11 +36,19 @@ X11Screen::X11Screen() {
       XrmDestroyDatabase(db);
     }
   }
-  // The visual that SDL takes for its windows: true colour at the screen's depth, else at 16 bits.
+  // The visual that SDL takes for its windows: the one named in its environment variable, else
+  // true colour at the screen's depth (DirectColor is switched off), else the screen's own.
   const int screen = DefaultScreen(display);
   XVisualInfo info{};
-  if (XMatchVisualInfo(display, screen, DefaultDepth(display, screen), TrueColor, &info) ||
-      XMatchVisualInfo(display, screen, 16, TrueColor, &info))
+  int count = 0;
+  if (const char* id = SDL_getenv("SDL_VIDEO_X11_VISUALID"); id && *id) {
+    info.visualid = std::strtoul(id, nullptr, 0);
+    if (XVisualInfo* named = XGetVisualInfo(display, VisualIDMask, &info, &count)) {
+      info = *named;
+      XFree(named);
+    }
+  }
+  if (count > 0 || XMatchVisualInfo(display, screen, DefaultDepth(display, screen), TrueColor, &info))
     X11PixelFormat::For(display, info.visual, info.depth, problem_);
   else
     X11PixelFormat::For(display, DefaultVisual(display, screen), DefaultDepth(display, screen), problem_);
