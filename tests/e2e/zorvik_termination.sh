@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The system's requests to end: SIGTERM with a file that cannot be written ends at once with the
 # error on standard error and a failing status; SIGTERM in the middle of a long alarm ends the
-# alarm and saves; SIGHUP saves; and the X server going away ends the program cleanly, saved.
+# alarm and saves; SIGHUP saves; the X server going away ends the program cleanly, saved; and
+# going away while the program closes its window ends it at once, saved.
 source "$(dirname "$0")/lib.sh"
 e2e_start_x
 xvfb=$E2E_LAST_PID
@@ -76,4 +77,23 @@ end_status "$ZORVIK_PID" 50
 [ "$status" -eq 0 ] || e2e_fail "exit status $status: $(cat "$log")"
 e2e_has_line "$work/Zorvik.ini" Repeat=3 || e2e_fail "not saved: $(cat "$work/Zorvik.ini")"
 [ ! -s "$log" ] || e2e_fail "output: $(cat "$log")"
+
+# The session ends while the program is closing: the X server stops answering when the program
+# has saved and hides its window, then goes away. Xlib would wait for its answer for ever.
+e2e_start_x
+xvfb=$E2E_LAST_PID
+work="$E2E_TMP/display-closing"
+settings "$work" '$3'
+: >"$log"
+e2e_start_zorvik "$work"
+e2e_wait_window "Zorvik" >/dev/null
+kill -STOP "$xvfb"
+kill -TERM "$ZORVIK_PID"
+e2e_wait_for 50 e2e_has_line "$work/Zorvik.ini" Repeat=3 || e2e_fail "not saved: $(cat "$work/Zorvik.ini")"
+sleep 0.3
+kill -KILL "$xvfb"
+end_status "$ZORVIK_PID" 50
+[ "$status" -eq 1 ] || e2e_fail "exit status $status: $(cat "$log")"
+e2e_has_line "$log" "zorvik: the display went away while a window was being shown or closed" ||
+  e2e_fail "output: $(cat "$log")"
 e2e_log "passed"

@@ -35,7 +35,9 @@ SdlWindow::~SdlWindow() {
   x11_.reset();
   // SDL waits for the display to confirm that the window is gone, and a display that is gone
   // never does; the process is ending anyway.
-  if (!X11Connection::Lost()) SDL_DestroyWindow(window_);
+  if (X11Connection::Lost()) return;
+  X11Connection::Wait wait;
+  SDL_DestroyWindow(window_);
 }
 
 void SdlWindow::SetBounds(const TRect& screenBounds) {
@@ -73,6 +75,7 @@ void SdlWindow::SetVisible(bool visible) {
   if (X11Connection::Lost()) return;  // SDL would wait for the display to confirm
   if (visible == visible_) return;
   visible_ = visible;
+  X11Connection::Wait wait;
   if (!visible) {
     SDL_HideWindow(window_);
     return;

@@ -4,11 +4,15 @@
 #include <SDL_syswm.h>
 
 #include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
 std::atomic<bool> lost{false};
 std::atomic<void (*)()> lossHandler{nullptr};
+int waits = 0;  // calls into SDL under way that wait for the display
 
 Display* DisplayOf(SDL_Window* window) {
   SDL_SysWMinfo info;
@@ -21,6 +25,11 @@ Display* DisplayOf(SDL_Window* window) {
 int OnIoError(Display*) {
   lost = true;
   if (auto handler = lossHandler.load()) handler();
+  if (waits > 0) {
+    std::fprintf(stderr, "%s: the display went away while a window was being shown or closed\n",
+                 program_invocation_short_name);
+    std::_Exit(1);
+  }
   return 0;
 }
 
@@ -46,3 +55,7 @@ void X11Connection::ReportLoss(SDL_Window* window, void (*onLoss)()) {
 }
 
 bool X11Connection::Lost() { return lost; }
+
+X11Connection::Wait::Wait() { ++waits; }
+
+X11Connection::Wait::~Wait() { --waits; }

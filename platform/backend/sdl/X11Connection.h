@@ -15,4 +15,15 @@ class X11Connection {
   static void ReportLoss(SDL_Window* window, void (*onLoss)());
   // Whether a connection has been lost.
   static bool Lost();
+
+  // Marks, for its lifetime, a call into SDL that can wait for the display to answer (a window
+  // shown, hidden or destroyed). Xlib never comes back from such a wait once the display is
+  // gone, so a loss during one ends the program there, with status 1 and a word on stderr.
+  class Wait {
+   public:
+    Wait();
+    ~Wait();
+    Wait(const Wait&) = delete;
+    Wait& operator=(const Wait&) = delete;
+  };
 };
