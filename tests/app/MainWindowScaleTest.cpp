@@ -1,8 +1,10 @@
 // The main window on a screen of scale 2: twice as large at twice its position, every pixel a
 // square; a press on a tile's place on the screen starts that tile, one on the panel moves the
-// window, and the settings file keeps the program's own pixels.
+// window, the settings file keeps the program's own pixels, and a tooltip is scaled as well.
 #include "controls/ButtonComps.h"
 #include "controls/XPPanel.h"
+#include "platform/HintWindow.h"
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "tests/app/MainWindowTest.h"
 #include "tests/support/SurfacePicture.h"
 
@@ -78,6 +80,25 @@ TEST_F(MainWindowScale, APressOnThePanelMovesTheWindowAndTheFileGetsTheProgramsP
   EXPECT_TRUE(app.App().Terminated());
   const std::string file = ReadWholeFile(directory.File("Zorvik.ini"));
   EXPECT_NE(file.find("Position_X=300\r\nPosition_Y=250\r\n"), std::string::npos) << file;
+}
+
+TEST_F(MainWindowScale, ATooltipIsTwiceAsLargeAndAppearsBelowThePointerOnTheScreen) {
+  const TPoint pointer = OnScreen(*form->SelButton1);
+  app.Backend().MouseMove(window, pointer.X, pointer.Y);
+  RunFor(1000);
+  ASSERT_NE(app.App().HintWindow(), nullptr);
+  ASSERT_TRUE(app.App().HintWindow()->Showing());
+  auto* hint = dynamic_cast<HeadlessWindow*>(app.App().HintWindow()->Window());
+  ASSERT_NE(hint, nullptr);
+  const TRect own = hint->Bounds(), screen = hint->ScreenBounds();
+  EXPECT_EQ(screen, (TRect{own.Left * 2, own.Top * 2, own.Right * 2, own.Bottom * 2}));
+  // 20 of the program's pixels below the pointer, whose screen position is the window's corner
+  // plus the point in it.
+  const TPoint at{378 + pointer.X, 340 + pointer.Y};
+  EXPECT_EQ(screen.Left, at.X / 2 * 2);
+  EXPECT_EQ(screen.Top, (at.Y / 2 + 20) * 2);
+  EXPECT_EQ(hint->Screen().Width(), screen.Width());
+  EXPECT_EQ(hint->Screen().Height(), screen.Height());
 }
 
 }  // namespace
