@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "resources/PngEncoder.h"
+
 namespace {
 
 struct Rgb {
@@ -162,76 +164,17 @@ std::vector<std::uint8_t> Icon(const std::vector<int>& sizes) {
   return out;
 }
 
-void PutBe(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  for (int i = 3; i >= 0; --i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
-
-std::uint32_t Crc32(const std::uint8_t* data, std::size_t size) {
-  static const auto table = [] {
-    std::array<std::uint32_t, 256> t{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
-      std::uint32_t c = n;
-      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      t[n] = c;
-    }
-    return t;
-  }();
-  std::uint32_t c = 0xFFFFFFFFu;
-  for (std::size_t i = 0; i < size; ++i) c = table[(c ^ data[i]) & 0xFF] ^ (c >> 8);
-  return c ^ 0xFFFFFFFFu;
-}
-
-void PutChunk(std::vector<std::uint8_t>& out, const char* type, const std::vector<std::uint8_t>& data) {
-  PutBe(out, static_cast<std::uint32_t>(data.size()));
-  const std::size_t start = out.size();
-  out.insert(out.end(), type, type + 4);
-  out.insert(out.end(), data.begin(), data.end());
-  PutBe(out, Crc32(out.data() + start, out.size() - start));
-}
-
-// A zlib stream of stored (uncompressed) blocks: the package compresses the file anyway.
-std::vector<std::uint8_t> ZlibStored(const std::vector<std::uint8_t>& raw) {
-  std::vector<std::uint8_t> out{0x78, 0x01};
-  std::size_t pos = 0;
-  do {
-    const std::size_t n = std::min<std::size_t>(raw.size() - pos, 65535);
-    const bool last = pos + n == raw.size();
-    out.push_back(last ? 1 : 0);
-    PutLe(out, static_cast<std::uint32_t>(n), 2);
-    PutLe(out, static_cast<std::uint32_t>(~n & 0xFFFF), 2);
-    out.insert(out.end(), raw.begin() + static_cast<std::ptrdiff_t>(pos),
-               raw.begin() + static_cast<std::ptrdiff_t>(pos + n));
-    pos += n;
-  } while (pos < raw.size());
-  std::uint32_t a = 1, b = 0;
-  for (std::uint8_t byte : raw) {
-    a = (a + byte) % 65521;
-    b = (b + a) % 65521;
-  }
-  PutBe(out, (b << 16) | a);
-  return out;
-}
-
 // The icon at one size as an 8-bit RGBA PNG.
 std::vector<std::uint8_t> IconPng(int size) {
-  std::vector<std::uint8_t> raw;
+  std::vector<std::uint8_t> pixels;
   for (int y = 0; y < size; ++y) {
-    raw.push_back(0);  // no filter
     for (int x = 0; x < size; ++x) {
       Rgba c = IconPixel(size, x, y);
-      raw.insert(raw.end(), {static_cast<std::uint8_t>(c.r), static_cast<std::uint8_t>(c.g),
-                             static_cast<std::uint8_t>(c.b), static_cast<std::uint8_t>(c.a)});
+      pixels.insert(pixels.end(), {static_cast<std::uint8_t>(c.r), static_cast<std::uint8_t>(c.g),
+                                   static_cast<std::uint8_t>(c.b), static_cast<std::uint8_t>(c.a)});
     }
   }
-  std::vector<std::uint8_t> header;
-  PutBe(header, static_cast<std::uint32_t>(size));
-  PutBe(header, static_cast<std::uint32_t>(size));
-  header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, no filter, no interlace
-  std::vector<std::uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  PutChunk(out, "IHDR", header);
-  PutChunk(out, "IDAT", ZlibStored(raw));
-  PutChunk(out, "IEND", {});
-  return out;
+  return EncodePng(size, size, PngColour::Rgba, pixels);
 }
 
 // DIR/<size>x<size>/apps/NAME.png at every size the hicolor theme asks an application for.
