@@ -167,6 +167,14 @@ e2e_drag() {
   xdotool mouseup "$1"
 }
 
+# Writes a settings file into folder $1: the window at 189,170, the beeper off, and tiles of
+# $2 seconds.
+e2e_write_settings() {
+  mkdir -p "$1"
+  printf '[Application]\nPosition_X=189\nPosition_Y=170\n[Beep]\nEnabled=False\nRepeat=3\nFreq=2600\nDuration=50\n[Timer]\nMin=0\nSec=%s\n' \
+    "$2" >"$1/Zorvik.ini"
+}
+
 # Starts the built zorvik in the working directory $1 (made when missing), its output appended
 # to $E2E_OUT/zorvik.log; sets ZORVIK_PID.
 e2e_start_zorvik() {

@@ -5,20 +5,7 @@ source "$(dirname "$0")/lib.sh"
 e2e_start_x
 e2e_start_wm
 work="$E2E_TMP/work"
-mkdir -p "$work"
-cat >"$work/Zorvik.ini" <<'INI'
-[Application]
-Position_X=189
-Position_Y=170
-[Beep]
-Enabled=False
-Repeat=3
-Freq=2600
-Duration=50
-[Timer]
-Min=0
-Sec=2
-INI
+e2e_write_settings "$work" 2
 
 e2e_start_zorvik "$work"
 id=$(e2e_wait_window "Zorvik")
