@@ -132,18 +132,7 @@ bool Win32Backend::WaitEvent(InputEvent& event, std::int64_t deadline) {
     if (messageFiber_) {
       SwitchFibers(true);
     } else {
-      MSG m;
-      while (pending_.empty() && PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
-        if (m.message == WM_QUIT) {
-          quitRequested_ = true;
-          InputEvent quit;
-          quit.Kind = EventKind::Quit;
-          Queue(quit);
-          break;
-        }
-        TranslateMessage(&m);
-        DispatchMessageW(&m);
-      }
+      PumpMessages();
     }
     if (!pending_.empty() || systemLoop_) continue;
     if (deadline >= 0 && NowMs() >= deadline) return false;
@@ -155,19 +144,24 @@ void __stdcall Win32Backend::MessageFiberMain(void* self) { static_cast<Win32Bac
 
 void Win32Backend::RunMessages() {
   for (;;) {
-    MSG m;
-    while (pending_.empty() && PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
-      if (m.message == WM_QUIT) {
-        quitRequested_ = true;
-        InputEvent quit;
-        quit.Kind = EventKind::Quit;
-        Queue(quit);
-        break;
-      }
-      TranslateMessage(&m);
-      DispatchMessageW(&m);
-    }
+    PumpMessages();
     SwitchFibers(false);
+  }
+}
+
+// Dispatches the thread's messages until one of them queues an event or none is left.
+void Win32Backend::PumpMessages() {
+  MSG m;
+  while (pending_.empty() && PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
+    if (m.message == WM_QUIT) {
+      quitRequested_ = true;
+      InputEvent quit;
+      quit.Kind = EventKind::Quit;
+      Queue(quit);
+      return;
+    }
+    TranslateMessage(&m);
+    DispatchMessageW(&m);
   }
 }
 

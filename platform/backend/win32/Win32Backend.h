@@ -48,6 +48,7 @@ class Win32Backend : public Backend {
   static void __stdcall MessageFiberMain(void* self);
   std::intptr_t Handle(Win32Window& window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
   void RunMessages();
+  void PumpMessages();
   void SwitchFibers(bool toMessages);
   void Queue(const InputEvent& event);
   void ToMainLoop();
