@@ -7,6 +7,7 @@
 
 #include "platform/Application.h"
 #include "platform/Backend.h"
+#include "platform/Canvas.h"
 #include "platform/Label.h"
 #include "platform/Os.h"
 #include "platform/SpeedButton.h"
@@ -177,17 +178,9 @@ void TMessageDialog::Paint() {
   canvas.Brush().SetStyle(bsSolid);
   canvas.Brush().SetColor(Color());
   canvas.FillRect(all);
-  auto ring = [&](int inset, TColor topLeft, TColor bottomRight) {
-    const TRect r{all.Left + inset, all.Top + inset, all.Right - inset, all.Bottom - inset};
-    canvas.Brush().SetColor(topLeft);
-    canvas.FillRect({r.Left, r.Top, r.Right - 1, r.Top + 1});
-    canvas.FillRect({r.Left, r.Top, r.Left + 1, r.Bottom - 1});
-    canvas.Brush().SetColor(bottomRight);
-    canvas.FillRect({r.Right - 1, r.Top, r.Right, r.Bottom});
-    canvas.FillRect({r.Left, r.Bottom - 1, r.Right, r.Bottom});
-  };
-  ring(0, clBtnFace, clBlack);
-  ring(1, clBtnHighlight, clBtnShadow);
+  TRect frame = all;
+  DrawFrame(canvas, frame, clBtnFace, clBlack, 1);
+  DrawFrame(canvas, frame, clBtnHighlight, clBtnShadow, 1);
 
   const TRect bar{kFrame, kFrame, all.Right - kFrame, kFrame + kCaptionHeight};
   canvas.Brush().SetColor(kCaptionColor);
