@@ -167,6 +167,18 @@ e2e_drag() {
   xdotool mouseup "$1"
 }
 
+# Waits up to $1 tenths (default 50) for a window named "Zorvik" other than the 117 x 83 main
+# window, the program's message box, and sets box to its id; fails if none comes.
+e2e_wait_box() {
+  box=
+  for ((i = 0; i < ${1:-50}; i++)); do
+    box=$(xwininfo -root -tree 2>/dev/null | awk '/"Zorvik"/ && !/117x83/ && !found { print $1; found = 1 }') || true
+    [ -n "$box" ] && return 0
+    sleep 0.1
+  done
+  e2e_fail "no error box"
+}
+
 # Writes a settings file into folder $1: the window at 189,170, the beeper off, and tiles of
 # $2 seconds.
 e2e_write_settings() {

@@ -63,12 +63,7 @@ id=$(e2e_wait_window "Zorvik")
 e2e_wait_geometry "$id" "189 170 117 83"
 e2e_pointer_to 295 181
 xdotool click 1
-for ((i = 0; i < 50; i++)); do
-  box=$(xwininfo -root -tree | awk '/"Zorvik"/ && !/117x83/ && !found { print $1; found = 1 }')
-  [ -n "$box" ] && break
-  sleep 0.1
-done
-[ -n "$box" ] || e2e_fail "no error box"
+e2e_wait_box
 sleep 0.5
 e2e_screenshot "$E2E_OUT/write-error.png"
 kill -0 "$ZORVIK_PID" || e2e_fail "the program ended"

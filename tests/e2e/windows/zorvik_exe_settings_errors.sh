@@ -23,12 +23,7 @@ chmod a-w "$work/Zorvik.ini"
 before=$(cat "$work/Zorvik.ini")
 e2e_pointer_to 295 181
 xdotool click 1
-for ((i = 0; i < 100; i++)); do
-  box=$(xwininfo -root -tree 2>/dev/null | awk '/"Zorvik"/ && !/117x83/ && !found { print $1; found = 1 }') || true
-  [ -n "$box" ] && break
-  sleep 0.1
-done
-[ -n "$box" ] || e2e_fail "no error box"
+e2e_wait_box 100
 sleep 0.5
 e2e_screenshot "$E2E_OUT/write-error.png"
 kill -0 "$ZORVIK_PID" || e2e_fail "the program ended"
