@@ -17,6 +17,11 @@ xdotool key Return
 id=$(e2e_wait_window "Zorvik")
 e2e_wait_geometry "$id" "189 170 117 83"
 e2e_window_shown "Ошибка загрузки настроек" && e2e_fail "the box is still there"
+# Wine now and then takes a window mapped as the box goes away to be at 0,0, whatever the window
+# manager says, and then gives its clicks to nobody (about half the runs on an idle machine). A
+# move to the same place makes the window manager tell Wine again.
+xdotool windowmove "$id" 189 170
+e2e_wait_geometry "$id" "189 170 117 83"
 
 # The read-only attribute (no write permission, under Wine): the close fails, the window stays.
 chmod a-w "$work/Zorvik.ini"
@@ -38,5 +43,7 @@ chmod u+w "$work/Zorvik.ini"
 e2e_pointer_to 295 181
 xdotool click 1
 e2e_wait_exit "$ZORVIK_PID" 100
-e2e_has_line "$work/Zorvik.ini" Enabled=False || e2e_fail "file: $(cat "$work/Zorvik.ini")"
+for line in Enabled=False Position_X=189 Position_Y=170; do
+  e2e_has_line "$work/Zorvik.ini" "$line" || e2e_fail "file: $(cat "$work/Zorvik.ini")"
+done
 e2e_log "passed"
