@@ -21,6 +21,9 @@ e2e_expect_pixel 636 200 000000     # the outline at the new right edge
 e2e_expect_pixel 618 174 000080     # the close button in the top right corner
 e2e_expect_pixel 328 236 FFFFFF     # an edit box's white frame
 e2e_screenshot "$E2E_OUT/expanded.png"
+# Past the double-click time: a second press at the same spot sooner is a double click, which
+# does not toggle the button.
+sleep 0.6
 e2e_pointer_to 287 212
 xdotool click 1
 e2e_wait_geometry "$id" "189 170 117 83"
