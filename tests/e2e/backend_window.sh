@@ -57,9 +57,12 @@ run_probe() {
 
   # A slow drag by the handle: the window follows, ticks go on, and the press that started the
   # move gets no release.
+  # The move starts where the pointer is when the probe takes the press, as a system move does:
+  # the first step waits for the press to be taken, then for the window manager's grab.
   e2e_pointer_to 110 140
   sleep 0.2
   xdotool mousedown 1
+  e2e_wait_line "$log" "^down 10 20 0 8$"
   sleep 0.3
   for _ in 1 2 3 4 5 6 7 8 9 10; do
     xdotool mousemove_relative -- 10 6
