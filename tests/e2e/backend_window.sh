@@ -56,9 +56,8 @@ run_probe() {
   e2e_wait_line "$log" "^leave$"
 
   # A slow drag by the handle: the window follows, ticks go on, and the press that started the
-  # move gets no release.
-  # The move starts where the pointer is when the probe takes the press, as a system move does:
-  # the first step waits for the press to be taken, then for the window manager's grab.
+  # move gets no release. The move starts where the pointer is when the probe takes the press, as
+  # a system move does, so the first step waits for that and then for the window manager's grab.
   e2e_pointer_to 110 140
   sleep 0.2
   xdotool mousedown 1
