@@ -179,12 +179,20 @@ e2e_wait_box() {
   e2e_fail "no error box"
 }
 
-# Writes a settings file into folder $1: the window at 189,170, the beeper off, and tiles of
-# $2 seconds.
+# Writes a settings file into folder $1: the window at 189,170, the beeper off with its usual
+# sound, and tiles of 1 second; each further argument KEY=VALUE replaces one of these values.
 e2e_write_settings() {
-  mkdir -p "$1"
-  printf '[Application]\nPosition_X=189\nPosition_Y=170\n[Beep]\nEnabled=False\nRepeat=3\nFreq=2600\nDuration=50\n[Timer]\nMin=0\nSec=%s\n' \
-    "$2" >"$1/Zorvik.ini"
+  local dir=$1 pair
+  shift
+  local -A v=([Position_X]=189 [Position_Y]=170 [Enabled]=False [Repeat]=3 [Freq]=2600 [Duration]=50 [Min]=0 [Sec]=1)
+  for pair in "$@"; do
+    [ -n "${v[${pair%%=*}]+set}" ] || e2e_fail "no settings key ${pair%%=*}"
+    v[${pair%%=*}]=${pair#*=}
+  done
+  mkdir -p "$dir"
+  printf '[Application]\nPosition_X=%s\nPosition_Y=%s\n[Beep]\nEnabled=%s\nRepeat=%s\nFreq=%s\nDuration=%s\n[Timer]\nMin=%s\nSec=%s\n' \
+    "${v[Position_X]}" "${v[Position_Y]}" "${v[Enabled]}" "${v[Repeat]}" "${v[Freq]}" "${v[Duration]}" "${v[Min]}" \
+    "${v[Sec]}" >"$dir/Zorvik.ini"
 }
 
 # Starts the built zorvik in the working directory $1 (made when missing), its output appended

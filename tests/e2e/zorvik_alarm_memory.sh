@@ -10,9 +10,7 @@ rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
 
 for duration in 10000000 2147483647; do
   work="$E2E_TMP/$duration"
-  mkdir -p "$work"
-  printf '[Application]\nPosition_X=189\nPosition_Y=170\n[Beep]\nEnabled=True\nRepeat=3\nFreq=2600\nDuration=%s\n[Timer]\nMin=0\nSec=1\n' \
-    "$duration" >"$work/Zorvik.ini"
+  e2e_write_settings "$work" Enabled=True Duration="$duration"
   e2e_start_zorvik "$work"
   e2e_wait_window "Zorvik" >/dev/null
   sleep 1

@@ -5,7 +5,7 @@ source "$(dirname "$0")/lib.sh"
 e2e_start_x
 e2e_start_wm
 work="$E2E_TMP/work"
-e2e_write_settings "$work" 2
+e2e_write_settings "$work" Sec=2
 
 e2e_start_zorvik "$work"
 id=$(e2e_wait_window "Zorvik")

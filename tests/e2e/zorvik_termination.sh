@@ -11,11 +11,7 @@ export SDL_AUDIODRIVER=dummy
 
 # Writes a settings file whose numbers are hexadecimal: the load turns them into decimal texts,
 # so a file that holds decimal ones has been saved.
-settings() {
-  mkdir -p "$1"
-  printf '[Application]\nPosition_X=189\nPosition_Y=170\n[Beep]\nEnabled=True\nRepeat=%s\nFreq=2600\nDuration=50\n[Timer]\nMin=0\nSec=1\n' \
-    "$2" >"$1/Zorvik.ini"
-}
+settings() { e2e_write_settings "$1" Enabled=True "Repeat=$2"; }
 
 # Waits up to $2 tenths for process $1 to end and sets status to its exit status.
 end_status() {
