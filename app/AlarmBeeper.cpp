@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "app/TimerForm.h"
-#include "platform/Os.h"
+#include "platform/os/Os.h"
 
 void SoundAlarm() {
   if (!MainForm->GetChecked(ViewItem::XPCheckBox1)) return;

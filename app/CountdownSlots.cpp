@@ -7,7 +7,7 @@
 #include "app/AlarmBeeper.h"
 #include "app/TimerForm.h"
 #include "controls/Palette.h"
-#include "platform/IntText.h"
+#include "platform/text/IntText.h"
 
 bool Running1 = false;
 bool Running2 = false;

@@ -3,12 +3,12 @@
 #include <cstdint>
 
 #include "app/TimerForm.h"
-#include "platform/FileSystem.h"
-#include "platform/IniFile.h"
-#include "platform/IniFileEdit.h"
-#include "platform/IntText.h"
-#include "platform/Os.h"
-#include "platform/Text1251.h"
+#include "platform/files/FileSystem.h"
+#include "platform/files/IniFile.h"
+#include "platform/files/IniFileEdit.h"
+#include "platform/text/IntText.h"
+#include "platform/os/Os.h"
+#include "platform/text/Text1251.h"
 
 namespace {
 

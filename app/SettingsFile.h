@@ -1,7 +1,7 @@
 // The settings file Zorvik.ini in the current working directory.
 #pragma once
 
-#include "platform/Types.h"
+#include "platform/core/Types.h"
 
 // Reads one value; "Error" when the file, the section or the key is not there. Never fails.
 void ReadSetting(const AnsiString& section, const AnsiString& key, AnsiString& value);

@@ -1,6 +1,6 @@
 #include "app/TimerForm.h"
 
-#include "platform/IntText.h"
+#include "platform/text/IntText.h"
 
 TimerForm* MainForm = nullptr;
 

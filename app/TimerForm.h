@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "platform/Object.h"
-#include "platform/Types.h"
+#include "platform/core/Object.h"
+#include "platform/core/Types.h"
 
 // The controls that the logic reads or writes, by their names in the window.
 enum class ViewItem {

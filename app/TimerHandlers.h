@@ -3,8 +3,8 @@
 // They sit above the logic and call into it; the logic reaches the window only as a TimerForm.
 #pragma once
 
-#include "platform/Object.h"
-#include "platform/Types.h"
+#include "platform/core/Object.h"
+#include "platform/core/Types.h"
 
 class TimerHandlers {
  public:

@@ -5,13 +5,13 @@
 #include "controls/XPCheckBox.h"
 #include "controls/XPEdit.h"
 #include "controls/XPPanel.h"
-#include "platform/FormReader.h"
-#include "platform/Label.h"
-#include "platform/Messages.h"
-#include "platform/Os.h"
-#include "platform/Panel.h"
-#include "platform/SpeedButton.h"
-#include "platform/Timer.h"
+#include "platform/forms/FormReader.h"
+#include "platform/widgets/Label.h"
+#include "platform/os/Messages.h"
+#include "platform/os/Os.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/SpeedButton.h"
+#include "platform/os/Timer.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include "controls/XPCheckBox.h"
 #include "controls/XPEdit.h"
 #include "controls/XPPanel.h"
-#include "platform/Form.h"
-#include "platform/FormFields.h"
-#include "platform/Label.h"
-#include "platform/Panel.h"
-#include "platform/SpeedButton.h"
-#include "platform/Timer.h"
+#include "platform/ui/Form.h"
+#include "platform/forms/FormFields.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/SpeedButton.h"
+#include "platform/os/Timer.h"
 
 class TMainForm : public TForm, public TimerForm, public TimerHandlers {
   // Listed first, so that it is there for the fields to name themselves in.

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "app/Unit1.h"
-#include "platform/Application.h"
-#include "platform/Exception.h"
+#include "platform/ui/Application.h"
+#include "platform/core/Exception.h"
 #include "platform/backend/PlatformBackend.h"
 
 int main() {

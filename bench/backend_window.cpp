@@ -4,8 +4,8 @@
 #include <chrono>
 #include <cstdio>
 
-#include "platform/Backend.h"
-#include "platform/Exception.h"
+#include "platform/os/Backend.h"
+#include "platform/core/Exception.h"
 #include "platform/backend/sdl/SdlBackend.h"
 
 int main() {

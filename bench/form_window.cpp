@@ -5,14 +5,14 @@
 #include <cstdio>
 #include <memory>
 
-#include "platform/Application.h"
-#include "platform/Exception.h"
-#include "platform/Form.h"
-#include "platform/IntText.h"
-#include "platform/Label.h"
-#include "platform/Panel.h"
-#include "platform/SpeedButton.h"
-#include "platform/Timer.h"
+#include "platform/ui/Application.h"
+#include "platform/core/Exception.h"
+#include "platform/ui/Form.h"
+#include "platform/text/IntText.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/SpeedButton.h"
+#include "platform/os/Timer.h"
 #include "platform/backend/sdl/SdlBackend.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "app/Unit1.h"
-#include "platform/Application.h"
+#include "platform/ui/Application.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "controls/ButtonComps.h"
 
 #include "controls/Palette.h"
-#include "platform/Os.h"
+#include "platform/os/Os.h"
 
 TSelButton::TSelButton(TComponent* AOwner) : TGraphicControl(AOwner) {
   // The control style stays the default one: capture, clicks, caption from name, double clicks.

@@ -3,8 +3,8 @@
 // paint cycle, and the button keeps no record of which look is on screen.
 #pragma once
 
-#include "platform/FormClasses.h"
-#include "platform/GraphicControl.h"
+#include "platform/forms/FormClasses.h"
+#include "platform/ui/GraphicControl.h"
 
 class TSelButton : public TGraphicControl {
  public:

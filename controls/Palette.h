@@ -2,7 +2,7 @@
 // and the tiles and buttons of the main window. The form description writes the same numbers.
 #pragma once
 
-#include "platform/Types.h"
+#include "platform/core/Types.h"
 
 // The controls.
 constexpr TColor kFrameGrey = 12114135;          // an XP panel's border, a disabled edit box's rings

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "controls/Palette.h"
-#include "platform/ScopeGuard.h"
+#include "platform/core/ScopeGuard.h"
 
 namespace {
 

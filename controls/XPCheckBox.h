@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "platform/Bitmap.h"
-#include "platform/CustomControl.h"
-#include "platform/FormClasses.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/ui/CustomControl.h"
+#include "platform/forms/FormClasses.h"
 
 enum TXPCheckBoxState : std::uint8_t { cbUnchecked, cbChecked, cbGrayed };
 enum TXPCheckBoxAlign : std::uint8_t { taLeft, taRight };

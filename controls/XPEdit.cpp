@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/EditWindow.h"
-#include "platform/ScopeGuard.h"
-#include "platform/TextEngine.h"
+#include "platform/widgets/EditWindow.h"
+#include "platform/core/ScopeGuard.h"
+#include "platform/graphics/TextEngine.h"
 
 TXPEdit::TXPEdit(TComponent* AOwner) : TWinControl(AOwner) {
   RegisterEditWindowClass();

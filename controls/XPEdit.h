@@ -6,9 +6,9 @@
 #include <cstdint>
 
 #include "controls/Palette.h"
-#include "platform/Canvas.h"
-#include "platform/FormClasses.h"
-#include "platform/WinControl.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/forms/FormClasses.h"
+#include "platform/ui/WinControl.h"
 
 enum TEditCharCase : std::uint8_t { ecNormal, ecUpperCase, ecLowerCase };
 

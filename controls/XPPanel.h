@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "platform/CustomControl.h"
-#include "platform/FormClasses.h"
+#include "platform/ui/CustomControl.h"
+#include "platform/forms/FormClasses.h"
 
 enum TCaptionAlignment : std::uint8_t { caLeft, caRight, caCenter };
 

@@ -61,6 +61,6 @@ list(JOIN posix_tests ":" ZORVIK_POSIX_TESTS)
 # Files that the Windows test programs do not build: the FreeType engine's own tests, and those
 # of the POSIX file system (modes, owners, symbolic links, FIFOs) and of processes killed
 # half-way, which fork.
-set(ZORVIK_LINUX_ONLY_TEST_FILES platform/FontMetricsTest.cpp platform/IniFileTest.cpp
-                                 platform/IniFileWriteWaysTest.cpp app/SettingsSaveWholeTest.cpp
+set(ZORVIK_LINUX_ONLY_TEST_FILES platform/backend/freetype/FontMetricsTest.cpp platform/files/IniFileTest.cpp
+                                 platform/files/IniFileWriteWaysTest.cpp app/SettingsSaveWholeTest.cpp
                                  support/ChildProcess.cpp)

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/Backend.h"
+#include "platform/os/Backend.h"
 
 // Raises Exception when the OS has no display to show windows on.
 std::unique_ptr<Backend> CreatePlatformBackend();

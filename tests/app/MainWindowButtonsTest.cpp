@@ -6,11 +6,11 @@
 #include "controls/XPPanel.h"
 #include "controls/XPCheckBox.h"
 #include "controls/XPEdit.h"
-#include "platform/HintWindow.h"
-#include "platform/Label.h"
-#include "platform/Panel.h"
-#include "platform/Text1251.h"
-#include "platform/Timer.h"
+#include "platform/ui/HintWindow.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Panel.h"
+#include "platform/text/Text1251.h"
+#include "platform/os/Timer.h"
 #include "tests/app/MainWindowTest.h"
 
 namespace {

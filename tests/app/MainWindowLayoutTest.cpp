@@ -8,11 +8,11 @@
 #include "controls/XPCheckBox.h"
 #include "controls/XPEdit.h"
 #include "controls/XPPanel.h"
-#include "platform/Label.h"
-#include "platform/Panel.h"
-#include "platform/SpeedButton.h"
-#include "platform/Text1251.h"
-#include "platform/Timer.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/SpeedButton.h"
+#include "platform/text/Text1251.h"
+#include "platform/os/Timer.h"
 #include "tests/app/MainWindowTest.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "controls/XPCheckBox.h"
 #include "controls/XPEdit.h"
 #include "controls/XPPanel.h"
-#include "platform/FileSystem.h"
-#include "platform/Text1251.h"
+#include "platform/files/FileSystem.h"
+#include "platform/text/Text1251.h"
 #include "tests/app/MainWindowTest.h"
 
 namespace {

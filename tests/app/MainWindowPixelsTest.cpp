@@ -4,7 +4,7 @@
 
 #include "controls/ButtonComps.h"
 #include "controls/XPPanel.h"
-#include "platform/Label.h"
+#include "platform/widgets/Label.h"
 #include "tests/app/MainWindowTest.h"
 #include "tests/support/SurfacePicture.h"
 

@@ -3,7 +3,7 @@
 // window, the settings file keeps the program's own pixels, and a tooltip is scaled as well.
 #include "controls/ButtonComps.h"
 #include "controls/XPPanel.h"
-#include "platform/HintWindow.h"
+#include "platform/ui/HintWindow.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "tests/app/MainWindowTest.h"
 #include "tests/support/SurfacePicture.h"

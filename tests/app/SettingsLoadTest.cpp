@@ -1,6 +1,6 @@
 #include <filesystem>
 
-#include "platform/Types.h"
+#include "platform/core/Types.h"
 #include "tests/app/SettingsFileTest.h"
 
 namespace {

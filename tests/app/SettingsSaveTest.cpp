@@ -1,7 +1,7 @@
 #include <filesystem>
 
 #include "app/SettingsFile.h"
-#include "platform/Exception.h"
+#include "platform/core/Exception.h"
 #include "tests/app/SettingsFileTest.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/IntText.h"
+#include "platform/text/IntText.h"
 #include "tests/app/TimerLogicTest.h"
 
 namespace {

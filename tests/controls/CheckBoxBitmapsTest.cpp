@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/Bitmap.h"
-#include "platform/Types.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/core/Types.h"
 
 namespace {
 

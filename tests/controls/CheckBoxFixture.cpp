@@ -1,6 +1,6 @@
 #include "tests/controls/CheckBoxFixture.h"
 
-#include "platform/Bitmap.h"
+#include "platform/graphics/Bitmap.h"
 #include "tests/support/SurfacePicture.h"
 
 namespace {

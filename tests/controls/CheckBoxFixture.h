@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "controls/XPCheckBox.h"
-#include "platform/Surface.h"
+#include "platform/graphics/Surface.h"
 #include "tests/support/HeadlessApp.h"
 
 using EventLog = std::vector<std::string>;

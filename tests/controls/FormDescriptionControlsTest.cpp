@@ -2,8 +2,8 @@
 // reaches the class's own setter, and the stored caption replaces the name.
 #include <gtest/gtest.h>
 
-#include "platform/Text1251.h"
-#include "tests/controls/MainWindowButtons.h"
+#include "platform/text/Text1251.h"
+#include "tests/app/MainWindowButtons.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "tests/controls/MainWindowButtons.h"
+#include "tests/app/MainWindowButtons.h"
 #include "tests/support/PngWriter.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "controls/XPPanel.h"
-#include "platform/HintWindow.h"
+#include "platform/ui/HintWindow.h"
 #include "tests/controls/SelButtonFixture.h"
 
 namespace {

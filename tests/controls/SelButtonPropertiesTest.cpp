@@ -6,7 +6,7 @@
 #include <string>
 
 #include "controls/XPPanel.h"
-#include "platform/Exception.h"
+#include "platform/core/Exception.h"
 #include "tests/controls/SelButtonFixture.h"
 
 namespace {

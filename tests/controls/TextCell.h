@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <sstream>
 
-#include "platform/Canvas.h"
-#include "platform/Font.h"
-#include "platform/Surface.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/Font.h"
+#include "platform/graphics/Surface.h"
 
 // The cell of `text` as TextOut draws it: glyphs in the font colour over `background`.
 inline TSurface TextCell(const TFont& font, TColor background, const AnsiString& text) {

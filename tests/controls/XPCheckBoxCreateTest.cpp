@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Exception.h"
-#include "platform/Resources.h"
+#include "platform/core/Exception.h"
+#include "platform/core/Resources.h"
 #include "tests/controls/CheckBoxFixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "controls/XPCheckBox.h"
 #include "controls/XPPanel.h"
-#include "platform/FormReader.h"
-#include "platform/Text1251.h"
+#include "platform/forms/FormReader.h"
+#include "platform/text/Text1251.h"
 #include "tests/support/HeadlessApp.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <tuple>
 
-#include "platform/Surface.h"
+#include "platform/graphics/Surface.h"
 
 #include "tests/controls/CheckBoxFixture.h"
 

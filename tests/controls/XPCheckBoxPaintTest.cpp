@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/Canvas.h"
-#include "platform/Text1251.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/text/Text1251.h"
 #include "tests/controls/CheckBoxFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/XPCheckBox.h"
-#include "platform/Text1251.h"
+#include "platform/text/Text1251.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/PngWriter.h"
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "controls/XPEdit.h"
-#include "platform/Panel.h"
-#include "platform/TextEntry.h"
-#include "platform/Timer.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/TextEntry.h"
+#include "platform/os/Timer.h"
 #include "tests/controls/FormFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/CustomControl.h"
+#include "platform/ui/CustomControl.h"
 #include "tests/controls/XPEditFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "controls/XPEdit.h"
 #include "tests/controls/FormFixture.h"
-#include "tests/support/MainWindowEditLook.h"
+#include "tests/app/MainWindowEditLook.h"
 
 class XPEditFixture : public FormFixture {
  protected:

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/XPEdit.h"
-#include "platform/FormReader.h"
+#include "platform/forms/FormReader.h"
 #include "tests/support/HeadlessApp.h"
 
 namespace {

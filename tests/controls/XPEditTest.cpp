@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/Panel.h"
+#include "platform/widgets/Panel.h"
 #include "tests/controls/XPEditFixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "controls/XPPanel.h"
-#include "platform/Text1251.h"
+#include "platform/text/Text1251.h"
 #include "tests/controls/FormFixture.h"
 
 namespace {

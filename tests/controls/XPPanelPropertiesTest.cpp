@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "controls/XPPanel.h"
-#include "platform/GraphicControl.h"
+#include "platform/ui/GraphicControl.h"
 #include "tests/controls/FormFixture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "platform/Application.h"
-#include "platform/Exception.h"
+#include "platform/ui/Application.h"
+#include "platform/core/Exception.h"
 #include "platform/backend/sdl/SdlBackend.h"
 
 // `announceReady` prints "ready" once the form exists, for scripts that wait before they type.

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <memory>
 
-#include "platform/Backend.h"
-#include "platform/Exception.h"
-#include "platform/Text1251.h"
+#include "platform/os/Backend.h"
+#include "platform/core/Exception.h"
+#include "platform/text/Text1251.h"
 #include "platform/backend/sdl/SdlBackend.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "controls/XPEdit.h"
-#include "platform/Form.h"
-#include "platform/Panel.h"
-#include "platform/Text1251.h"
+#include "platform/ui/Form.h"
+#include "platform/widgets/Panel.h"
+#include "platform/text/Text1251.h"
 #include "tests/e2e/FormProgram.h"
-#include "tests/support/MainWindowEditLook.h"
+#include "tests/app/MainWindowEditLook.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 // click, message box and tick (with the form's position).
 #include <cstdio>
 
-#include "platform/Form.h"
-#include "platform/IntText.h"
-#include "platform/Label.h"
-#include "platform/Messages.h"
-#include "platform/Os.h"
-#include "platform/Panel.h"
-#include "platform/SpeedButton.h"
-#include "platform/Text1251.h"
-#include "platform/Timer.h"
+#include "platform/ui/Form.h"
+#include "platform/text/IntText.h"
+#include "platform/widgets/Label.h"
+#include "platform/os/Messages.h"
+#include "platform/os/Os.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/SpeedButton.h"
+#include "platform/text/Text1251.h"
+#include "platform/os/Timer.h"
 #include "tests/e2e/FormProgram.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/Backend.h"
-#include "platform/Exception.h"
-#include "platform/Os.h"
+#include "platform/os/Backend.h"
+#include "platform/core/Exception.h"
+#include "platform/os/Os.h"
 #include "platform/backend/sdl/SdlBackend.h"
 
 int main(int argc, char** argv) {

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "platform/Application.h"
-#include "platform/Form.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 
 class HeadlessApp {

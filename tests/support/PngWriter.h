@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/Surface.h"
+#include "platform/graphics/Surface.h"
 
 // Returns false when the file cannot be written.
 bool WritePng(const TSurface& surface, const std::string& path);

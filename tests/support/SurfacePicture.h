@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Surface.h"
+#include "platform/graphics/Surface.h"
 
 // One character per pixel of `area`: the legend's character for its pixel value, else `other`.
 std::vector<std::string> Picture(const TSurface& surface, const TRect& area,

@@ -20,9 +20,9 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/Exception.h"
-#include "platform/SymbolFace.h"
-#include "platform/Text1251.h"
+#include "platform/core/Exception.h"
+#include "platform/graphics/SymbolFace.h"
+#include "platform/text/Text1251.h"
 
 namespace {
 

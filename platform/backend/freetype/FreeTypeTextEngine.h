@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/TextEngine.h"
+#include "platform/graphics/TextEngine.h"
 
 class FreeTypeTextEngine : public TextEngine {
  public:

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Backend.h"
-#include "platform/TextEngine.h"
+#include "platform/os/Backend.h"
+#include "platform/graphics/TextEngine.h"
 
 class HeadlessWindow : public NativeWindow {
  public:

@@ -1,4 +1,4 @@
-// platform/FileSystem.h on POSIX systems: the one place where the program talks to the file
+// platform/files/FileSystem.h on POSIX systems: the one place where the program talks to the file
 // system directly.
 #include <dirent.h>
 #include <fcntl.h>
@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/FileSystem.h"
+#include "platform/files/FileSystem.h"
 
 namespace {
 

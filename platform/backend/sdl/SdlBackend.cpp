@@ -11,9 +11,9 @@
 #include <cstring>
 #include <future>
 
-#include "platform/Exception.h"
-#include "platform/Text1251.h"
-#include "platform/TextEngine.h"
+#include "platform/core/Exception.h"
+#include "platform/text/Text1251.h"
+#include "platform/graphics/TextEngine.h"
 #include "platform/backend/freetype/FreeTypeTextEngine.h"
 #include "platform/backend/sdl/SdlAudio.h"
 #include "platform/backend/sdl/SdlWindow.h"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Backend.h"
+#include "platform/os/Backend.h"
 #include "platform/backend/sdl/DeadlineWait.h"
 #include "platform/backend/sdl/TerminationRequest.h"
 

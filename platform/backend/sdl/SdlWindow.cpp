@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/Exception.h"
-#include "platform/Text1251.h"
+#include "platform/core/Exception.h"
+#include "platform/text/Text1251.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/backend/sdl/X11Connection.h"
 #include "platform/backend/sdl/X11Present.h"

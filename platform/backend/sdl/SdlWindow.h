@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/Backend.h"
+#include "platform/os/Backend.h"
 
 struct SDL_Window;
 class SdlBackend;

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Surface.h"
-#include "platform/Types.h"
+#include "platform/graphics/Surface.h"
+#include "platform/core/Types.h"
 
 class X11PixelFormat {
  public:

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Exception.h"
+#include "platform/core/Exception.h"
 #include "platform/backend/sdl/X11PixelFormat.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "platform/Surface.h"
-#include "platform/Types.h"
+#include "platform/graphics/Surface.h"
+#include "platform/core/Types.h"
 
 struct SDL_Window;
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/Exception.h"
+#include "platform/core/Exception.h"
 #include "platform/backend/win32/WindowsApi.h"
 
 namespace {

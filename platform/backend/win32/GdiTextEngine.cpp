@@ -5,8 +5,8 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/SymbolFace.h"
-#include "platform/Text1251.h"
+#include "platform/graphics/SymbolFace.h"
+#include "platform/text/Text1251.h"
 #include "platform/backend/win32/GdiFont.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/TextEngine.h"
+#include "platform/graphics/TextEngine.h"
 
 class GdiTextEngine : public TextEngine {
  public:

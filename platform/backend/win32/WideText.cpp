@@ -1,6 +1,6 @@
 #include "platform/backend/win32/WideText.h"
 
-#include "platform/Text1251.h"
+#include "platform/text/Text1251.h"
 #include "platform/backend/win32/WindowsApi.h"
 
 std::wstring AnsiToWide(std::string_view ansi) {

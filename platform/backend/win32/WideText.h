@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Types.h"
+#include "platform/core/Types.h"
 
 std::wstring AnsiToWide(std::string_view ansi);
 // What 1251 cannot hold, and a broken surrogate pair, becomes '?'.

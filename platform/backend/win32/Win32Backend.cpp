@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/Exception.h"
-#include "platform/TextEngine.h"
+#include "platform/core/Exception.h"
+#include "platform/graphics/TextEngine.h"
 #include "platform/backend/win32/GdiTextEngine.h"
 #include "platform/backend/win32/WideText.h"
 #include "platform/backend/win32/Win32Window.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Backend.h"
+#include "platform/os/Backend.h"
 
 class GdiTextEngine;
 class Win32Window;

@@ -1,6 +1,6 @@
-// The file system of Windows behind platform/FileSystem.h. Paths arrive as UTF-8 and reach the
+// The file system of Windows behind platform/files/FileSystem.h. Paths arrive as UTF-8 and reach the
 // system as UTF-16 through the wide API.
-#include "platform/FileSystem.h"
+#include "platform/files/FileSystem.h"
 
 #include <algorithm>
 #include <string>

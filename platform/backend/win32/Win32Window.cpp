@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/Exception.h"
+#include "platform/core/Exception.h"
 #include "platform/backend/win32/Win32Backend.h"
 #include "platform/backend/win32/WideText.h"
 #include "platform/backend/win32/WindowsApi.h"

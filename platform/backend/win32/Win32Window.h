@@ -2,7 +2,7 @@
 // never takes the keyboard), with a retained copy of the surface that WM_PAINT shows again.
 #pragma once
 
-#include "platform/Backend.h"
+#include "platform/os/Backend.h"
 
 struct HWND__;
 class Win32Backend;

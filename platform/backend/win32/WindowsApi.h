@@ -6,8 +6,8 @@
 // (UTF-16) API only.
 #pragma once
 
-#include "platform/Messages.h"
-#include "platform/Types.h"
+#include "platform/os/Messages.h"
+#include "platform/core/Types.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX

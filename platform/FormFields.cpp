@@ -1,8 +1,0 @@
-#include "platform/FormFields.h"
-
-#include "platform/Exception.h"
-
-void FormFields::Bind(const TComponent& owner, const AnsiString& missing) const {
-  for (const Field& field : fields_)
-    if (!field.Set(owner.FindComponent(field.Name))) throw Exception(missing + field.Name);
-}

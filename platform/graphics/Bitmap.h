@@ -1,0 +1,52 @@
+// An off-screen picture with its own canvas, loaded from 24-bit BMP resources, drawn with an
+// optional transparent key colour.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "platform/graphics/Canvas.h"
+#include "platform/core/Object.h"
+#include "platform/graphics/Surface.h"
+#include "platform/core/Types.h"
+
+// The program's own module, the only one that holds resources.
+constexpr unsigned HInstance = 0;
+
+class TBitmap : public TObject {
+ public:
+  TBitmap();
+  TBitmap(const TBitmap&) = delete;
+  TBitmap& operator=(const TBitmap&) = delete;
+
+  int Width() const { return surface_.Width(); }
+  int Height() const { return surface_.Height(); }
+  // Pixels that still fit stay at the top left; new ones are white.
+  void SetWidth(int width) { SetSize(width, Height()); }
+  void SetHeight(int height) { SetSize(Width(), height); }
+  void SetSize(int width, int height);
+
+  TCanvas& Canvas() { return canvas_; }
+  const TSurface& Surface() const { return surface_; }
+
+  bool Transparent() const { return transparent_; }
+  void SetTransparent(bool transparent) { transparent_ = transparent; }
+  // Until a colour is set, the colour of the bottom-left pixel (clBlack for an empty bitmap).
+  TColor TransparentColor() const;
+  void SetTransparentColor(TColor color);
+
+  // Raises EResNotFound naming the resource when the module has none of that name, and
+  // EInvalidGraphic when its bytes are not a BMP that LoadFromBmp reads.
+  void LoadFromResourceName(unsigned instance, const AnsiString& name);
+  // An uncompressed 24-bit BMP, with or without its file header, bottom-up or top-down.
+  void LoadFromBmp(std::span<const std::uint8_t> bytes);
+
+ private:
+  void Rebind();
+
+  TSurface surface_;
+  TCanvas canvas_;
+  bool transparent_ = false;
+  bool autoKey_ = true;
+  TColor key_ = clBlack;
+};

@@ -1,0 +1,489 @@
+#include "platform/graphics/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include "platform/graphics/Bitmap.h"
+#include "platform/core/Exception.h"
+#include "platform/graphics/TextEngine.h"
+
+namespace {
+
+int FloorDiv2(int v) { return v >= 0 ? v / 2 : -((1 - v) / 2); }
+
+TColor PixelToColor(std::uint32_t pixel) {
+  return static_cast<TColor>(((pixel & 0xFFu) << 16) | (pixel & 0xFF00u) | ((pixel >> 16) & 0xFFu));
+}
+
+void Fill(TSurface& surface, const TRect& r, std::uint32_t pixel) {
+  for (int y = r.Top; y < r.Bottom; ++y) std::fill(surface.Row(y) + r.Left, surface.Row(y) + r.Right, pixel);
+}
+
+// The horizontal extent of each row of a rectangle whose corners are cut by quarter ellipses.
+// A corner is a quarter of the ellipse that an E x E box of pixels holds: the ellipse through
+// the centres of the box's outermost pixels, rasterised to the nearest pixel centres along
+// whichever axis the curve runs (ties kept), so E = 2 still fills its box and E = 3 cuts the
+// corner pixel.
+class RoundedShape {
+ public:
+  RoundedShape(const TRect& r, int ew, int eh) : r_(r) {
+    ew = std::min(std::abs(ew), r.Width());
+    eh = std::min(std::abs(eh), r.Height());
+    if (ew > 1 && eh > 1) {
+      rx_ = (ew - 1) / 2.0;
+      ry_ = (eh - 1) / 2.0;
+    }
+  }
+
+  bool Row(int y, int& left, int& right) const {
+    if (y < r_.Top || y >= r_.Bottom) return false;
+    left = r_.Left;
+    right = r_.Right - 1;
+    if (rx_ == 0) return true;
+    double dy = 0;
+    if (y < r_.Top + ry_) dy = (r_.Top + ry_) - y;
+    else if (y > r_.Bottom - 1 - ry_) dy = y - (r_.Bottom - 1 - ry_);
+    if (dy == 0) return true;
+    double half = std::min(rx_, std::max(Across(dy, ry_, rx_) + 0.5, dy <= 0.5 ? rx_ : Across(dy - 0.5, ry_, rx_)));
+    left = static_cast<int>(std::ceil(r_.Left + rx_ - half - kTie));
+    right = static_cast<int>(std::floor(r_.Right - 1 - rx_ + half + kTie));
+    return left <= right;
+  }
+
+  bool Contains(int x, int y) const {
+    int left = 0;
+    int right = 0;
+    return Row(y, left, right) && x >= left && x <= right;
+  }
+
+ private:
+  static constexpr double kTie = 1e-9;
+
+  // The half-width of an ellipse of radii `along` and `radius` at distance d from its centre.
+  static double Across(double d, double radius, double along) {
+    double t = 1 - (d / radius) * (d / radius);
+    return t <= 0 ? 0 : along * std::sqrt(t);
+  }
+
+  TRect r_;
+  double rx_ = 0;
+  double ry_ = 0;
+};
+
+// Pixels a pen of the given width covers around one point of its path: a disc, centred for odd
+// widths and half a pixel up and left for even ones.
+std::vector<TPoint> PenStamp(int width) {
+  width = std::max(width, 1);
+  int before = width / 2;
+  int after = (width - 1) / 2;
+  double centre = (after - before) / 2.0;
+  double limit = width * width / 4.0 + 1e-9;
+  std::vector<TPoint> stamp;
+  for (int dy = -before; dy <= after; ++dy)
+    for (int dx = -before; dx <= after; ++dx)
+      if ((dx - centre) * (dx - centre) + (dy - centre) * (dy - centre) <= limit) stamp.push_back({dx, dy});
+  return stamp;
+}
+
+}  // namespace
+
+// One line of text ready to draw: its characters and which of them carry a prefix underline.
+struct TCanvas::TextRun {
+  AnsiString Chars;
+  std::vector<bool> Underlined;
+
+  int Width(const FontFace& face) const {
+    int w = 0;
+    for (char c : Chars) w += face.Advance(static_cast<unsigned char>(c));
+    return w;
+  }
+};
+
+void TCanvas::Bind(TSurface* surface, TPoint origin, const TRect& clip) {
+  surface_ = surface;
+  origin_ = origin;
+  clip_ = clip;
+}
+
+void TCanvas::Unbind() {
+  surface_ = nullptr;
+  origin_ = {};
+  clip_ = {};
+}
+
+void DrawFrame(TCanvas& canvas, TRect& rect, TColor topLeft, TColor bottomRight, int count) {
+  for (int i = 0; i < count && !rect.IsEmpty(); ++i) {
+    const TRect& r = rect;
+    canvas.Brush().SetColor(topLeft);
+    canvas.FillRect({r.Left, r.Top, r.Right - 1, r.Top + 1});
+    canvas.FillRect({r.Left, r.Top, r.Left + 1, r.Bottom - 1});
+    canvas.Brush().SetColor(bottomRight);
+    canvas.FillRect({r.Right - 1, r.Top, r.Right, r.Bottom});
+    canvas.FillRect({r.Left, r.Bottom - 1, r.Right, r.Bottom});
+    rect = {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
+  }
+}
+
+void TCanvas::Save() {
+  State& state = saved_.emplace_back();
+  state.brush = brush_;
+  state.pen = pen_;
+  state.font.Assign(font_);
+  state.origin = origin_;
+  state.clip = clip_;
+}
+
+void TCanvas::Restore() {
+  if (saved_.empty()) return;
+  State& state = saved_.back();
+  brush_ = state.brush;
+  pen_ = state.pen;
+  font_.Assign(state.font);
+  origin_ = state.origin;
+  clip_ = state.clip;
+  saved_.pop_back();
+}
+
+void TCanvas::IntersectClipRect(const TRect& r) { clip_ = r.Offset(origin_.X, origin_.Y).Intersect(clip_); }
+
+TRect TCanvas::ClipRect() const {
+  if (!surface_) return {};
+  return SurfaceClip().Offset(-origin_.X, -origin_.Y);
+}
+
+TSurface& TCanvas::Target() {
+  if (!surface_) throw EInvalidOperation("Canvas does not allow drawing");
+  return *surface_;
+}
+
+TRect TCanvas::SurfaceClip() const { return clip_.Intersect({0, 0, surface_->Width(), surface_->Height()}); }
+
+void TCanvas::Drawn(const TRect& surfaceRect) {
+  if (OnDrawn && !surfaceRect.IsEmpty()) OnDrawn(surfaceRect);
+}
+
+void TCanvas::FillRect(const TRect& r) {
+  TSurface& surface = Target();
+  if (brush_.Style() == bsClear) return;
+  TRect s = r.Offset(origin_.X, origin_.Y).Intersect(SurfaceClip());
+  Fill(surface, s, ColorToPixel(brush_.Color()));
+  Drawn(s);
+}
+
+void TCanvas::FrameRect(const TRect& r) {
+  TSurface& surface = Target();
+  if (brush_.Style() == bsClear || r.IsEmpty()) return;
+  TRect f = r.Offset(origin_.X, origin_.Y);
+  TRect clip = SurfaceClip();
+  std::uint32_t pixel = ColorToPixel(brush_.Color());
+  Fill(surface, TRect{f.Left, f.Top, f.Right, f.Top + 1}.Intersect(clip), pixel);
+  Fill(surface, TRect{f.Left, f.Bottom - 1, f.Right, f.Bottom}.Intersect(clip), pixel);
+  Fill(surface, TRect{f.Left, f.Top, f.Left + 1, f.Bottom}.Intersect(clip), pixel);
+  Fill(surface, TRect{f.Right - 1, f.Top, f.Right, f.Bottom}.Intersect(clip), pixel);
+  Drawn(f.Intersect(clip));
+}
+
+void TCanvas::Rectangle(int left, int top, int right, int bottom) { Shape(left, top, right, bottom, 0, 0); }
+
+void TCanvas::RoundRect(int left, int top, int right, int bottom, int ellipseW, int ellipseH) {
+  Shape(left, top, right, bottom, ellipseW, ellipseH);
+}
+
+// The pen follows the outermost pixels of the shape, centred on them, so a pen of width w
+// reaches w / 2 pixels outside the rectangle and (w - 1) / 2 pixels further inside.
+void TCanvas::Shape(int left, int top, int right, int bottom, int ellipseW, int ellipseH) {
+  TSurface& surface = Target();
+  if (left > right) std::swap(left, right);
+  if (top > bottom) std::swap(top, bottom);
+  TRect box = TRect{left, top, right, bottom}.Offset(origin_.X, origin_.Y);
+  if (box.IsEmpty()) return;
+  TRect clip = SurfaceClip();
+  RoundedShape shape(box, ellipseW, ellipseH);
+  if (brush_.Style() != bsClear) {
+    std::uint32_t fill = ColorToPixel(brush_.Color());
+    for (int y = std::max(box.Top, clip.Top); y < std::min(box.Bottom, clip.Bottom); ++y) {
+      int l = 0;
+      int r = 0;
+      if (!shape.Row(y, l, r)) continue;
+      l = std::max(l, clip.Left);
+      r = std::min(r, clip.Right - 1);
+      if (l <= r) std::fill(surface.Row(y) + l, surface.Row(y) + r + 1, fill);
+    }
+  }
+  std::uint32_t pen = ColorToPixel(pen_.Color());
+  auto stamp = PenStamp(pen_.Width());
+  auto put = [&](int x, int y) {
+    for (TPoint d : stamp)
+      if (clip.Contains({x + d.X, y + d.Y})) surface.SetPixel(x + d.X, y + d.Y, pen);
+  };
+  // Only the outline pixels whose stamp can reach the clip rectangle: a panel repaints its whole
+  // outline for every small rectangle of a tick otherwise.
+  int before = std::max(pen_.Width(), 1) / 2;
+  int reach = before + 1;
+  for (int y = std::max(box.Top, clip.Top - reach); y < std::min(box.Bottom, clip.Bottom + reach); ++y) {
+    int l = 0;
+    int r = 0;
+    if (!shape.Row(y, l, r)) continue;
+    // A pixel is on the outline when the row above or below does not reach it.
+    int upL = 0, upR = -1, downL = 0, downR = -1;
+    if (!shape.Row(y - 1, upL, upR)) upR = upL - 1;
+    if (!shape.Row(y + 1, downL, downR)) downR = downL - 1;
+    int innerL = std::max(upL, downL), innerR = std::min(upR, downR);
+    for (int x = std::max(l, clip.Left - reach); x <= std::min(r, clip.Right - 1 + reach); ++x) {
+      bool edge = x == l || x == r || x < innerL || x > innerR;
+      if (edge) put(x, y);
+    }
+  }
+  Drawn(TRect{box.Left - before, box.Top - before, box.Right + before, box.Bottom + before}.Intersect(clip));
+}
+
+void TCanvas::MoveTo(int x, int y) { penPos_ = {x, y}; }
+
+void TCanvas::LineTo(int x, int y) {
+  Target();
+  TRect touched;
+  Line(penPos_, {x, y}, ColorToPixel(pen_.Color()), SurfaceClip(), touched);
+  penPos_ = {x, y};
+  Drawn(touched);
+}
+
+void TCanvas::Polyline(std::span<const TPoint> points) {
+  Target();
+  TRect touched;
+  std::uint32_t pixel = ColorToPixel(pen_.Color());
+  TRect clip = SurfaceClip();
+  for (std::size_t i = 1; i < points.size(); ++i) Line(points[i - 1], points[i], pixel, clip, touched);
+  Drawn(touched);
+}
+
+// Bresenham's line from `from` up to, not including, `to`, in canvas coordinates.
+void TCanvas::Line(TPoint from, TPoint to, std::uint32_t pixel, const TRect& clip, TRect& touched) {
+  int x = from.X + origin_.X;
+  int y = from.Y + origin_.Y;
+  const int x1 = to.X + origin_.X;
+  const int y1 = to.Y + origin_.Y;
+  const int dx = std::abs(x1 - x);
+  const int dy = -std::abs(y1 - y);
+  const int sx = x < x1 ? 1 : -1;
+  const int sy = y < y1 ? 1 : -1;
+  int err = dx + dy;
+  const int before = std::max(pen_.Width(), 1) / 2;
+  const int after = (std::max(pen_.Width(), 1) - 1) / 2;
+  const auto stamp = PenStamp(pen_.Width());
+  while (x != x1 || y != y1) {
+    for (TPoint d : stamp)
+      if (clip.Contains({x + d.X, y + d.Y})) surface_->SetPixel(x + d.X, y + d.Y, pixel);
+    touched = touched.Union(TRect{x - before, y - before, x + after + 1, y + after + 1}.Intersect(clip));
+    int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y += sy;
+    }
+  }
+}
+
+void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
+  TSurface& surface = Target();
+  const TSurface& source = bitmap.Surface();
+  TRect dest = TRect{x, y, x + source.Width(), y + source.Height()}.Offset(origin_.X, origin_.Y);
+  TRect s = dest.Intersect(SurfaceClip());
+  if (s.IsEmpty()) return;
+  // A bitmap drawn onto its own canvas reads the pixels as they were before the copy.
+  TSurface copy;
+  const TSurface* from = &source;
+  if (&source == &surface) {
+    copy = source;
+    from = &copy;
+  }
+  bool transparent = bitmap.Transparent();
+  std::uint32_t key = transparent ? ColorToPixel(bitmap.TransparentColor()) : 0;
+  for (int sy = s.Top; sy < s.Bottom; ++sy) {
+    const std::uint32_t* in = from->Row(sy - dest.Top) + (s.Left - dest.Left);
+    std::uint32_t* out = surface.Row(sy) + s.Left;
+    for (int i = 0; i < s.Width(); ++i)
+      if (!transparent || in[i] != key) out[i] = in[i];
+  }
+  Drawn(s);
+}
+
+void TCanvas::DrawRun(const FontFace& face, int x, int y, const TextRun& run, const TRect& clip) {
+  const TTextMetric& m = face.Metrics();
+  int width = run.Width(face);
+  if (brush_.Style() != bsClear) Fill(*surface_, TRect{x, y, x + width, y + m.tmHeight}.Intersect(clip), ColorToPixel(brush_.Color()));
+  std::uint32_t ink = ColorToPixel(font_.Color());
+  auto line = [&](int left, int right, int row) {
+    Fill(*surface_, TRect{left, y + row, right, y + row + 1}.Intersect(clip), ink);
+  };
+  int at = x;
+  for (std::size_t i = 0; i < run.Chars.size(); ++i) {
+    auto c = static_cast<unsigned char>(run.Chars[i]);
+    int advance = face.Advance(c);
+    face.DrawChar(*surface_, at, y, c, ink, clip);
+    if (run.Underlined[i]) line(at, at + advance, face.UnderlineRow());
+    at += advance;
+  }
+  if (font_.Style() & fsUnderline) line(x, x + width, face.UnderlineRow());
+  if (font_.Style() & fsStrikeOut) line(x, x + width, face.StrikeOutRow());
+}
+
+void TCanvas::TextOut(int x, int y, const AnsiString& text) {
+  Target();
+  auto face = CurrentTextEngine().Face(font_);
+  TextRun run{text, std::vector<bool>(text.size(), false)};
+  int width = run.Width(*face);
+  TRect clip = SurfaceClip();
+  DrawRun(*face, x + origin_.X, y + origin_.Y, run, clip);
+  penPos_ = {x + width, y};
+  Drawn(TRect{x, y, x + width, y + face->Metrics().tmHeight}.Offset(origin_.X, origin_.Y).Intersect(clip));
+}
+
+int TCanvas::DrawText(const AnsiString& text, TRect& rect, unsigned format) {
+  auto face = CurrentTextEngine().Face(font_);
+  const int lineHeight = face->Metrics().tmHeight;
+
+  std::vector<AnsiString> lines;
+  if (format & DT_SINGLELINE) {
+    lines.push_back(text);
+  } else {
+    AnsiString current;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      char c = text[i];
+      if (c == '\r' || c == '\n') {
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        lines.push_back(std::move(current));
+        current.clear();
+      } else {
+        current += c;
+      }
+    }
+    if (!current.empty()) lines.push_back(std::move(current));
+  }
+
+  std::vector<TextRun> runs;
+  for (const AnsiString& line : lines) {
+    TextRun run;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      bool prefixed = false;
+      if (!(format & DT_NOPREFIX) && line[i] == '&') {
+        if (++i == line.size()) break;
+        prefixed = line[i] != '&';
+      }
+      run.Chars += line[i];
+      run.Underlined.push_back(prefixed);
+    }
+    if (!(format & DT_WORDBREAK) || (format & DT_SINGLELINE)) {
+      runs.push_back(std::move(run));
+      continue;
+    }
+    // Greedy breaking at spaces; a word wider than the rectangle keeps a line of its own.
+    TextRun rest = std::move(run);
+    while (true) {
+      int width = 0;
+      std::size_t lastSpace = AnsiString::npos;
+      std::size_t i = 0;
+      for (; i < rest.Chars.size(); ++i) {
+        if (rest.Chars[i] == ' ') lastSpace = i;
+        width += face->Advance(static_cast<unsigned char>(rest.Chars[i]));
+        if (width > rect.Width() && lastSpace != AnsiString::npos) break;
+      }
+      if (i == rest.Chars.size()) {
+        runs.push_back(std::move(rest));
+        break;
+      }
+      TextRun head{rest.Chars.substr(0, lastSpace), {rest.Underlined.begin(), rest.Underlined.begin() + lastSpace}};
+      std::size_t next = lastSpace;
+      while (next < rest.Chars.size() && rest.Chars[next] == ' ') ++next;
+      rest = TextRun{rest.Chars.substr(next), {rest.Underlined.begin() + next, rest.Underlined.end()}};
+      runs.push_back(std::move(head));
+    }
+  }
+
+  const int height = static_cast<int>(runs.size()) * lineHeight;
+  if (format & DT_CALCRECT) {
+    int widest = 0;
+    for (const TextRun& run : runs) widest = std::max(widest, run.Width(*face));
+    rect.Right = rect.Left + widest;
+    rect.Bottom = rect.Top + height;
+    return height;
+  }
+
+  int top = rect.Top;
+  if (format & DT_SINGLELINE) {
+    if (format & DT_VCENTER) top = FloorDiv2(rect.Top + rect.Bottom - height);
+    else if (format & DT_BOTTOM) top = rect.Bottom - height;
+  }
+  const int result = (format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM)) ? top - rect.Top + height : height;
+
+  Target();
+  TRect clip = SurfaceClip();
+  if (!(format & DT_NOCLIP)) clip = clip.Intersect(rect.Offset(origin_.X, origin_.Y));
+  TRect touched;
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    int width = runs[i].Width(*face);
+    int left = rect.Left;
+    if (format & DT_CENTER) left = FloorDiv2(rect.Left + rect.Right - width);
+    else if (format & DT_RIGHT) left = rect.Right - width;
+    int y = top + static_cast<int>(i) * lineHeight;
+    TRect cell = TRect{left, y, left + width, y + lineHeight}.Offset(origin_.X, origin_.Y);
+    DrawRun(*face, cell.Left, cell.Top, runs[i], clip);
+    touched = touched.Union(cell.Intersect(clip));
+  }
+  Drawn(touched);
+  return result;
+}
+
+int TCanvas::TextWidth(const AnsiString& text) {
+  auto face = CurrentTextEngine().Face(font_);
+  int width = 0;
+  for (char c : text) width += face->Advance(static_cast<unsigned char>(c));
+  return width;
+}
+
+int TCanvas::TextHeight(const AnsiString&) { return TextMetrics().tmHeight; }
+
+TTextMetric TCanvas::TextMetrics() { return CurrentTextEngine().Face(font_)->Metrics(); }
+
+// Inverts the pixels of the outline where x + y is even on the surface, the checkerboard that
+// the classic focus rectangle uses, each pixel once so that a second call restores it.
+void TCanvas::DrawFocusRect(const TRect& r) {
+  TSurface& surface = Target();
+  TRect f = r.Offset(origin_.X, origin_.Y);
+  if (f.Left > f.Right) std::swap(f.Left, f.Right);
+  if (f.Top > f.Bottom) std::swap(f.Top, f.Bottom);
+  if (f.IsEmpty()) return;
+  TRect clip = SurfaceClip();
+  auto dot = [&](int x, int y) {
+    if (((x + y) & 1) == 0 && clip.Contains({x, y})) surface.SetPixel(x, y, surface.Pixel(x, y) ^ 0xFFFFFFu);
+  };
+  for (int x = f.Left; x < f.Right; ++x) {
+    dot(x, f.Top);
+    if (f.Bottom - 1 > f.Top) dot(x, f.Bottom - 1);
+  }
+  for (int y = f.Top + 1; y < f.Bottom - 1; ++y) {
+    dot(f.Left, y);
+    if (f.Right - 1 > f.Left) dot(f.Right - 1, y);
+  }
+  Drawn(f.Intersect(clip));
+}
+
+TColor TCanvas::Pixel(int x, int y) const {
+  if (!surface_) return clBlack;
+  x += origin_.X;
+  y += origin_.Y;
+  return surface_->Contains(x, y) ? PixelToColor(surface_->Pixel(x, y)) : clBlack;
+}
+
+void TCanvas::SetPixel(int x, int y, TColor color) {
+  TSurface& surface = Target();
+  TRect r{x + origin_.X, y + origin_.Y, x + origin_.X + 1, y + origin_.Y + 1};
+  if (!SurfaceClip().Contains({r.Left, r.Top})) return;
+  surface.SetPixel(r.Left, r.Top, ColorToPixel(color));
+  Drawn(r);
+}

@@ -1,0 +1,141 @@
+// Drawing with the semantics of the classic Windows drawing calls, on a pixel surface, in the
+// canvas's own coordinates, clipped. Right and bottom edges of rectangles are exclusive.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <span>
+
+#include "platform/graphics/Brush.h"
+#include "platform/graphics/Font.h"
+#include "platform/graphics/FontFace.h"
+#include "platform/core/Object.h"
+#include "platform/graphics/Pen.h"
+#include "platform/graphics/Surface.h"
+#include "platform/core/Types.h"
+
+class TBitmap;
+
+constexpr unsigned DT_LEFT = 0;
+constexpr unsigned DT_CENTER = 1;
+constexpr unsigned DT_RIGHT = 2;
+constexpr unsigned DT_VCENTER = 4;
+constexpr unsigned DT_BOTTOM = 8;
+constexpr unsigned DT_WORDBREAK = 0x10;
+constexpr unsigned DT_SINGLELINE = 0x20;
+constexpr unsigned DT_NOCLIP = 0x100;
+constexpr unsigned DT_CALCRECT = 0x400;
+constexpr unsigned DT_NOPREFIX = 0x800;
+
+class TCanvas : public TObject {
+ public:
+  TCanvas() = default;
+  TCanvas(const TCanvas&) = delete;
+  TCanvas& operator=(const TCanvas&) = delete;
+
+  // (0, 0) of the canvas is `origin` on the surface; nothing outside `clip` (surface
+  // coordinates) is touched. Drawing on an unbound canvas raises EInvalidOperation; measuring
+  // text needs no surface.
+  void Bind(TSurface* surface, TPoint origin, const TRect& clip);
+  void Unbind();
+  bool Bound() const { return surface_ != nullptr; }
+  TSurface* Surface() const { return surface_; }
+  TPoint Origin() const { return origin_; }
+  TRect ClipRect() const;  // canvas coordinates
+
+  // Pushes brush, pen, font, origin and clip on a stack; Restore pops the last pushed back (and
+  // does nothing when nothing is pushed). Model painters keep their state the same way.
+  void Save();
+  void Restore();
+  // Narrows the clip to r (canvas coordinates); Restore widens it again.
+  void IntersectClipRect(const TRect& r);
+
+  TBrush& Brush() { return brush_; }
+  TPen& Pen() { return pen_; }
+  TFont& Font() { return font_; }
+  TPoint PenPos() const { return penPos_; }
+
+  void FillRect(const TRect& r);
+  // A one-pixel frame in the brush colour.
+  void FrameRect(const TRect& r);
+  // Outline with the pen centred on the rectangle's edge pixels, interior with the brush.
+  void Rectangle(int left, int top, int right, int bottom);
+  // As Rectangle with corners cut by an ellipse of ellipseW x ellipseH pixels; a negative size
+  // counts by its magnitude, 0 and 1 give square corners.
+  void RoundRect(int left, int top, int right, int bottom, int ellipseW, int ellipseH);
+  void MoveTo(int x, int y);
+  // Draws from the pen position to (x, y), leaving (x, y) out, and moves the pen there.
+  void LineTo(int x, int y);
+  // Joins the points; the last one is left out.
+  void Polyline(std::span<const TPoint> points);
+  // Copies the bitmap with its top-left corner at (x, y); a transparent bitmap leaves its
+  // key-coloured pixels out.
+  void Draw(int x, int y, const TBitmap& bitmap);
+  // Text whose cell's top-left corner is at (x, y): glyphs in the font colour over cells in the
+  // brush colour (unless bsClear). Moves the pen position to the end of the text.
+  void TextOut(int x, int y, const AnsiString& text);
+  // The classic DrawTextA: returns the text height (with DT_VCENTER or DT_BOTTOM the offset
+  // from rect.Top to the bottom of the text); DT_CALCRECT only measures and sets rect.
+  int DrawText(const AnsiString& text, TRect& rect, unsigned format);
+  int TextWidth(const AnsiString& text);
+  int TextHeight(const AnsiString& text);  // the cell height, whatever the text
+  TTextMetric TextMetrics();
+  // Inverts every other pixel of the rectangle's outline; drawing it twice restores it.
+  void DrawFocusRect(const TRect& r);
+  TColor Pixel(int x, int y) const;  // clBlack outside the surface
+  void SetPixel(int x, int y, TColor color);
+
+  // The same thread may take the lock again; each Lock needs its Unlock.
+  void Lock() { lock_.lock(); }
+  void Unlock() { lock_.unlock(); }
+  bool TryLock() { return lock_.try_lock(); }
+
+  // Called after each drawing call with the rectangle it may have changed, in surface
+  // coordinates (for presenting drawing done outside the paint cycle). Not called when nothing
+  // could change.
+  std::function<void(const TRect& surfaceRect)> OnDrawn;
+
+ private:
+  struct TextRun;
+  struct State {
+    TBrush brush;
+    TPen pen;
+    TFont font;
+    TPoint origin;
+    TRect clip;
+  };
+  TSurface& Target();
+  TRect SurfaceClip() const;
+  void Drawn(const TRect& surfaceRect);
+  void Shape(int left, int top, int right, int bottom, int ellipseW, int ellipseH);
+  void Line(TPoint from, TPoint to, std::uint32_t pixel, const TRect& clip, TRect& touched);
+  void DrawRun(const FontFace& face, int x, int y, const TextRun& run, const TRect& clip);
+
+  TSurface* surface_ = nullptr;
+  TPoint origin_;
+  TRect clip_;
+  TBrush brush_;
+  TPen pen_;
+  TFont font_;
+  TPoint penPos_;
+  std::deque<State> saved_;
+  std::recursive_mutex lock_;
+};
+
+// Draws count one-pixel rings with the brush from the outside of rect inwards: topLeft on the
+// left column and top row, bottomRight on the right column and bottom row (and the two corners
+// they share). Returns with rect shrunk by the rings drawn; it stops where rect becomes empty.
+void DrawFrame(TCanvas& canvas, TRect& rect, TColor topLeft, TColor bottomRight, int count);
+
+// Saves a canvas's state for the length of a scope, so that every way out restores it.
+class TCanvasSaver {
+ public:
+  explicit TCanvasSaver(TCanvas& canvas) : canvas_(canvas) { canvas_.Save(); }
+  ~TCanvasSaver() { canvas_.Restore(); }
+  TCanvasSaver(const TCanvasSaver&) = delete;
+  TCanvasSaver& operator=(const TCanvasSaver&) = delete;
+
+ private:
+  TCanvas& canvas_;
+};

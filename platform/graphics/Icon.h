@@ -1,0 +1,34 @@
+// An application icon: the 32-bit images of a Windows icon file, one per size, with their alpha.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/graphics/Surface.h"
+#include "platform/core/Types.h"
+
+class TIcon : public TObject {
+ public:
+  TIcon() = default;
+  TIcon(const TIcon&) = delete;
+  TIcon& operator=(const TIcon&) = delete;
+
+  // Raises EResNotFound naming the resource when the module has none of that name, and
+  // EInvalidGraphic when its bytes are not an icon file that LoadFromIco reads.
+  void LoadFromResourceName(unsigned instance, const AnsiString& name);
+  // The 32-bit images of an icon file; entries of other depths and compressed ones are left out.
+  void LoadFromIco(std::span<const std::uint8_t> bytes);
+
+  bool Empty() const { return images_.empty(); }
+  // Pixels are 0xAARRGGBB. The image of exactly that size, or nullptr.
+  const TSurface* Image(int size) const;
+  // The image for a window's title bar and task switcher: 48 pixels when there is one, else 32,
+  // else the largest; nullptr for an empty icon.
+  const TSurface* WindowImage() const;
+  std::vector<int> Sizes() const;
+
+ private:
+  std::vector<TSurface> images_;
+};

@@ -1,0 +1,98 @@
+// The one narrow interface between the class library and the OS: windows, input, time,
+// dialogs and tones. Implementations live under platform/backend/<name>/.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/graphics/Surface.h"
+#include "platform/core/Types.h"
+
+// How the pointer looks while it is over a window of the program.
+enum class PointerShape { Arrow, IBeam, Cross, Hand, Hidden };
+
+struct WindowOptions {
+  TRect Bounds;          // screen coordinates
+  AnsiString Title;      // 1251
+  bool StayOnTop = false;
+  bool Tooltip = false;  // never takes the focus
+};
+
+// A top-level window of the OS (an SDL window, a Win32 HWND) that shows a form's or a hint's
+// surface. A windowed control's own window is something else: a TWindowHandle, which lives
+// inside its form's surface and is never seen by the OS.
+class NativeWindow {
+ public:
+  virtual ~NativeWindow() = default;
+  virtual void SetBounds(const TRect& screenBounds) = 0;
+  virtual TRect Bounds() const = 0;  // where the window really is now, in screen coordinates
+  virtual void SetVisible(bool visible) = 0;
+  virtual void SetTitle(const AnsiString& title) = 0;
+  virtual void SetIcon(const TSurface& icon) = 0;
+  // Shows the given rectangle of the window's surface (client coordinates).
+  virtual void Present(const TSurface& surface, const TRect& rect) = 0;
+  // Starts moving the window with the pointer until the button is released; returns at once.
+  // The backend reports the new places as WindowMoved events.
+  virtual void BeginSystemMove() = 0;
+};
+
+enum class EventKind {
+  MouseDown,
+  MouseUp,
+  MouseMove,
+  KeyDown,
+  KeyUp,
+  Char,          // typed text, already in 1251
+  PointerLeave,  // the pointer left every window of the program
+  Activate,      // the window system gave the window the keyboard
+  Deactivate,    // the window system took the keyboard away from the window
+  WindowMoved,   // X, Y: the window's new screen position
+  Expose,        // the window system lost the window's pixels: present everything again
+  CloseRequest,
+  Quit,  // the system asks the program to end: a signal, the session ending, the display gone
+};
+
+struct InputEvent {
+  EventKind Kind = EventKind::MouseMove;
+  NativeWindow* Window = nullptr;
+  int X = 0;  // client coordinates of Window, or a screen position for WindowMoved
+  int Y = 0;
+  TMouseButton Button = mbLeft;
+  TShiftState Shift = 0;
+  std::uint16_t Key = 0;  // virtual-key code
+  AnsiString Text;
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  virtual std::int64_t NowMs() = 0;  // monotonic milliseconds
+  virtual std::unique_ptr<NativeWindow> CreateNativeWindow(const WindowOptions& options) = 0;
+  // The next event, or false when deadline (NowMs scale; negative: none) has passed first.
+  virtual bool WaitEvent(InputEvent& event, std::int64_t deadline) = 0;
+  virtual TPoint CursorPos() = 0;  // screen coordinates
+  // The areas of the screens (monitors) in screen coordinates; empty when they cannot be known.
+  virtual std::vector<TRect> ScreenRects() = 0;
+  virtual void SetCapture(NativeWindow* window) = 0;  // nullptr releases
+  virtual void SetPointerShape(PointerShape shape) = 0;
+  // The system's own modal message box: returns the button pressed (IDOK). A backend whose
+  // system has no box that shows what is asked (the error icon among it) returns 0 at once,
+  // and MessageBoxA shows the class library's own box instead.
+  virtual int MessageBox(const AnsiString& text, const AnsiString& caption, unsigned flags) = 0;
+  virtual AnsiString ClipboardText() = 0;
+  virtual void SetClipboardText(const AnsiString& text) = 0;
+  // A tone of the given frequency (Hz) and length (ms), returning when it has ended. Both return
+  // at once from the moment the system asks the program to end (the Quit event's cause), so that
+  // an alarm cannot hold the program up.
+  virtual void Beep(int frequency, int durationMs) = 0;
+  virtual void Sleep(int ms) = 0;
+  // The loop has nothing to do until the next event or deadline.
+  virtual void Idle() {}
+};
+
+// The backend in use; set once at start by the program or by a test.
+Backend& CurrentBackend();
+Backend* TryCurrentBackend();  // nullptr when none is set
+void SetCurrentBackend(Backend* backend);

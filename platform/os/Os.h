@@ -1,0 +1,16 @@
+// The OS calls that the program makes by their classic names; each goes to the current backend.
+#pragma once
+
+#include "platform/core/Types.h"
+
+// Plays a tone and returns when it has ended; the result is always true.
+bool Beep(int frequency, int durationMs);
+void Sleep(int ms);
+// Modal message box owned by the application; text and caption in 1251.
+int MessageBoxA(const AnsiString& text, const AnsiString& caption, unsigned flags);
+TPoint GetCursorPos();
+// The clipboard's text in 1251 (empty when it holds none), and a new text for it.
+AnsiString GetClipboardText();
+void SetClipboardText(const AnsiString& text);
+// Ends the mouse capture of whichever control holds it.
+bool ReleaseCapture();

@@ -1,0 +1,65 @@
+#include "platform/ui/WindowHandle.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+#include "platform/core/Exception.h"
+#include "platform/ui/WinControl.h"
+
+namespace {
+
+AnsiString Lower(AnsiString text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+  return text;
+}
+
+std::map<AnsiString, TWindowClassFactory>& Classes() {
+  static std::map<AnsiString, TWindowClassFactory> classes;
+  return classes;
+}
+
+}  // namespace
+
+TWindowHandle::TWindowHandle(TWinControl& control, const TCreateParams& params)
+    : control_(control), style_(params.Style), exStyle_(params.ExStyle), text_(params.Caption) {}
+
+TWindowHandle::~TWindowHandle() = default;
+
+void TWindowHandle::WindowProc(TMessage& message) {
+  switch (message.Msg) {
+    case WM_SETTEXT:
+      text_ = *reinterpret_cast<const AnsiString*>(message.LParam);
+      message.Result = 1;
+      break;
+    case WM_GETTEXT:
+      *reinterpret_cast<AnsiString*>(message.LParam) = text_;
+      message.Result = static_cast<std::intptr_t>(text_.size());
+      break;
+    case WM_GETTEXTLENGTH:
+      message.Result = static_cast<std::intptr_t>(text_.size());
+      break;
+    default:
+      break;
+  }
+}
+
+void TWindowHandle::NotifyParent(unsigned code) {
+  if (TWinControl* parent = control_.Parent())
+    parent->Perform(WM_COMMAND, MakeWParam(0, code), reinterpret_cast<std::intptr_t>(this));
+}
+
+void RegisterWindowClass(const AnsiString& name, TWindowClassFactory factory) {
+  Classes()[Lower(name)] = std::move(factory);
+}
+
+bool IsWindowClassRegistered(const AnsiString& name) { return Classes().count(Lower(name)) != 0; }
+
+std::unique_ptr<TWindowHandle> CreateWindowOfClass(TWinControl& control, const TCreateParams& params) {
+  if (params.SysClassName.empty()) return std::make_unique<TWindowHandle>(control, params);
+  auto it = Classes().find(Lower(params.SysClassName));
+  if (it == Classes().end())
+    throw EInvalidOperation(FormatMessage("Window class '%s' is not registered", params.SysClassName));
+  return it->second(control, params);
+}

@@ -1,0 +1,202 @@
+#include "platform/widgets/MessageDialog.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "platform/ui/Application.h"
+#include "platform/os/Backend.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/widgets/Label.h"
+#include "platform/os/Os.h"
+#include "platform/widgets/SpeedButton.h"
+
+namespace {
+
+// The window's own frame (the backend's windows have none): two rings and a line of face.
+constexpr int kFrame = 3;
+constexpr int kCaptionHeight = 18;
+constexpr int kMargin = 12;
+constexpr int kIconSize = 32;
+constexpr int kMaxTextWidth = 360;
+constexpr int kButtonWidth = 75;
+constexpr int kButtonHeight = 23;
+constexpr int kMinWidth = 160;
+constexpr TColor kCaptionColor = clNavy;
+
+constexpr TColor Rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+
+struct Shade {
+  double R = 0, G = 0, B = 0;
+};
+
+// One sample of the error sign at a point of its 32 x 32 square, or nothing outside the disc.
+bool ErrorSignSample(double x, double y, Shade& out) {
+  const double cx = x - 16, cy = y - 16;
+  const double d = std::sqrt(cx * cx + cy * cy);
+  if (d > 15) return false;
+  // The arms of the cross: two diagonal bars 3.6 pixels thick, 7 pixels from the centre.
+  const bool cross = std::abs(cx) <= 7 && std::abs(cy) <= 7 &&
+                     (std::abs(cx - cy) <= 2.55 || std::abs(cx + cy) <= 2.55);
+  if (cross) {
+    out = {255, 255, 255};
+  } else if (d > 13.8) {
+    out = {150, 10, 10};  // the darker rim
+  } else {
+    // Lit from the top left.
+    const double t = std::clamp((x + y) / 56.0, 0.0, 1.0);
+    out = {245 - 45 * t, 90 - 70 * t, 70 - 55 * t};
+  }
+  return true;
+}
+
+// The classic round red error sign with a white cross, smoothed with 4 x 4 samples a pixel
+// over the background.
+void DrawErrorSign(TCanvas& canvas, int left, int top, TColor background) {
+  const std::uint32_t bg = ColorToRGB(background);
+  const Shade back{static_cast<double>(bg & 0xFF), static_cast<double>((bg >> 8) & 0xFF),
+                   static_cast<double>((bg >> 16) & 0xFF)};
+  constexpr int kSamples = 4;
+  for (int y = 0; y < kIconSize; ++y) {
+    for (int x = 0; x < kIconSize; ++x) {
+      Shade sum;
+      for (int sy = 0; sy < kSamples; ++sy) {
+        for (int sx = 0; sx < kSamples; ++sx) {
+          Shade s;
+          if (!ErrorSignSample(x + (sx + 0.5) / kSamples, y + (sy + 0.5) / kSamples, s)) s = back;
+          sum.R += s.R;
+          sum.G += s.G;
+          sum.B += s.B;
+        }
+      }
+      constexpr double n = kSamples * kSamples;
+      canvas.SetPixel(left + x, top + y,
+                      Rgb(static_cast<int>(std::lround(sum.R / n)), static_cast<int>(std::lround(sum.G / n)),
+                          static_cast<int>(std::lround(sum.B / n))));
+    }
+  }
+}
+
+}  // namespace
+
+TMessageDialog::TMessageDialog(TComponent* AOwner, const AnsiString& text, const AnsiString& caption, unsigned flags)
+    : TForm(AOwner), errorIcon_((flags & MB_ICONERROR) == MB_ICONERROR) {
+  SetBorderStyle(bsDialog);
+  // Above the always-on-top main window, as a box owned by it is.
+  SetFormStyle(fsStayOnTop);
+  SetCaption(caption);
+  label_ = new TLabel(this);
+  label_->SetParent(this);
+  label_->SetAutoSize(false);
+  label_->SetWordWrap(true);
+  label_->SetShowAccelChar(false);
+  label_->SetCaption(text);
+  button_ = new TSpeedButton(this);
+  button_->SetParent(this);
+  button_->SetCaption("OK");
+  button_->OnClick = [this](TObject*) { SetModalResult(mrOk); };
+  Layout(text);
+  Place();
+}
+
+// Centred on the main window, or on the screen before there is one, and wholly on the screen
+// under that centre, so that the button can always be reached.
+void TMessageDialog::Place() {
+  const std::vector<TRect> screens = CurrentBackend().ScreenRects();
+  TForm* main = Application ? Application->MainForm() : nullptr;
+  TPoint centre{Left() + Width() / 2, Top() + Height() / 2};
+  if (main && main != this)
+    centre = {main->Left() + main->Width() / 2, main->Top() + main->Height() / 2};
+  else if (!screens.empty())
+    centre = {(screens[0].Left + screens[0].Right) / 2, (screens[0].Top + screens[0].Bottom) / 2};
+  int x = centre.X - Width() / 2;
+  int y = centre.Y - Height() / 2;
+  if (!screens.empty()) {
+    auto on = std::find_if(screens.begin(), screens.end(), [&](const TRect& r) { return r.Contains(centre); });
+    const TRect& screen = on != screens.end() ? *on : screens[0];
+    x = std::max(screen.Left, std::min(x, screen.Right - Width()));
+    y = std::max(screen.Top, std::min(y, screen.Bottom - Height()));
+  }
+  SetBounds(x, y, Width(), Height());
+}
+
+int TMessageDialog::Execute(const AnsiString& text, const AnsiString& caption, unsigned flags) {
+  auto dialog = std::make_unique<TMessageDialog>(nullptr, text, caption, flags);
+  return dialog->ShowModal() == mrNone ? 0 : IDOK;
+}
+
+TRect TMessageDialog::IconRect() const {
+  if (!errorIcon_) return {};
+  const int left = kFrame + kMargin, top = kFrame + kCaptionHeight + kMargin;
+  return {left, top, left + kIconSize, top + kIconSize};
+}
+
+void TMessageDialog::Layout(const AnsiString& text) {
+  TCanvas& canvas = Canvas();
+  canvas.Font().Assign(Font());
+  TRect measured{0, 0, kMaxTextWidth, 0};
+  canvas.DrawText(text.empty() ? AnsiString(" ") : text, measured, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+  const int bodyTop = kFrame + kCaptionHeight + kMargin;
+  const int textLeft = errorIcon_ ? IconRect().Right + kMargin : kFrame + kMargin;
+  int textTop = bodyTop;
+  if (errorIcon_ && measured.Height() < kIconSize) textTop += (kIconSize - measured.Height()) / 2;
+  label_->SetBounds(textLeft, textTop, measured.Width(), measured.Height());
+  const int contentBottom = std::max(textTop + measured.Height(), errorIcon_ ? IconRect().Bottom : 0);
+
+  canvas.Font().SetStyle(fsBold);
+  const int captionWidth = canvas.TextWidth(Caption()) + 2 * (kFrame + 4);
+  canvas.Font().Assign(Font());
+  const int width = std::max({textLeft + measured.Width() + kMargin + kFrame, captionWidth, kMinWidth,
+                              kButtonWidth + 2 * (kMargin + kFrame)});
+  const int buttonTop = contentBottom + kMargin + 2;
+  button_->SetBounds((width - kButtonWidth) / 2, buttonTop, kButtonWidth, kButtonHeight);
+  SetBounds(Left(), Top(), width, buttonTop + kButtonHeight + kMargin - 1 + kFrame);
+}
+
+void TMessageDialog::WndProc(TMessage& Message) {
+  if (Message.Msg == WM_KEYDOWN &&
+      (Message.WParam == VK_RETURN || Message.WParam == VK_SPACE || Message.WParam == VK_ESCAPE)) {
+    SetModalResult(mrOk);
+    return;
+  }
+  TForm::WndProc(Message);
+}
+
+void TMessageDialog::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  TForm::MouseDown(Button, Shift, X, Y);
+  // The caption bar moves the window, as a system box's does.
+  if (Button == mbLeft && Y >= kFrame && Y < kFrame + kCaptionHeight) {
+    ReleaseCapture();
+    Perform(WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
+  }
+}
+
+void TMessageDialog::Paint() {
+  TCanvas& canvas = Canvas();
+  const TRect all = ClientRect();
+  canvas.Brush().SetStyle(bsSolid);
+  canvas.Brush().SetColor(Color());
+  canvas.FillRect(all);
+  TRect frame = all;
+  DrawFrame(canvas, frame, clBtnFace, clBlack, 1);
+  DrawFrame(canvas, frame, clBtnHighlight, clBtnShadow, 1);
+
+  const TRect bar{kFrame, kFrame, all.Right - kFrame, kFrame + kCaptionHeight};
+  canvas.Brush().SetColor(kCaptionColor);
+  canvas.FillRect(bar);
+  canvas.Font().Assign(Font());
+  canvas.Font().SetStyle(fsBold);
+  canvas.Font().SetColor(clWhite);
+  canvas.Brush().SetStyle(bsClear);
+  TRect title{bar.Left + 4, bar.Top, bar.Right - 2, bar.Bottom};
+  canvas.DrawText(Caption(), title, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  canvas.Brush().SetStyle(bsSolid);
+
+  if (errorIcon_) DrawErrorSign(canvas, IconRect().Left, IconRect().Top, Color());
+  // The default button's dark outline.
+  const TRect b = button_->BoundsRect();
+  canvas.Brush().SetColor(clBlack);
+  canvas.FrameRect({b.Left - 1, b.Top - 1, b.Right + 1, b.Bottom + 1});
+  TForm::Paint();
+}
