@@ -22,6 +22,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xfonts-base xdotool x11-utils x11-apps x11-xserver-utils imagemagick openbox xclip python3 libxfixes3
   desktop-file-utils appstream
+  clang-14 libfuzzer-14-dev
 )
 case $set_name in
   run) packages=("${run_packages[@]}" "$@") ;;

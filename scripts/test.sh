@@ -2,7 +2,7 @@
 # Installs what is missing, then builds and runs every test twice: a normal build with the
 # end-to-end tests (the Debian package among them), and a build with AddressSanitizer and
 # UndefinedBehaviorSanitizer; between them, the Windows build and its tests under Wine, and the
-# program alone in a Release build.
+# program alone in a Release build; last, the readers fuzzed for a bounded time.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -32,3 +32,7 @@ bash scripts/build.sh build-asan -DZORVIK_SANITIZE=ON
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build-asan && ctest --output-on-failure -j "$(nproc)" -LE e2e)
+
+# Fuzzing, a step of its own: each reader's libFuzzer target (clang, ASan and UBSan) runs 30 s
+# from its corpus; an input that breaks one is kept in tests/fuzz/corpus/ for the tests above.
+bash scripts/fuzz.sh build-fuzz 30
