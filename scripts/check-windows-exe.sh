@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks a built zorvik.exe: it imports only DLLs that every Windows has (no DLL of ours may be
-# needed beside it) and carries its icon and version information: scripts/check-windows-exe.sh EXE
+# needed beside it) and carries its icon, its version information with the project's version and
+# licence, and its application manifest: scripts/check-windows-exe.sh EXE
 set -euo pipefail
 exe=$1
 dlls=$(x86_64-w64-mingw32-objdump -p "$exe" | awk '/DLL Name:/ { print toupper($3) }')
@@ -12,4 +13,17 @@ fi
 resources=$(strings -el "$exe")
 grep -qx MAINICON <<<"$resources" || { echo "$exe: no MAINICON icon" >&2; exit 1; }
 grep -qx "Zorvik countdown timer" <<<"$resources" || { echo "$exe: no version information" >&2; exit 1; }
+root="$(cd "$(dirname "$0")/.." && pwd)"
+version=$(sed -n 's/^project(Zorvik VERSION \([0-9.]*\) .*/\1/p' "$root/CMakeLists.txt")
+grep -qx "$version" <<<"$resources" || { echo "$exe: version information without version $version" >&2; exit 1; }
+grep -q "MIT licence" <<<"$resources" || { echo "$exe: version information without the licence" >&2; exit 1; }
+
+# The manifest is UTF-8 text in the resources: run as the user who starts it, with the behaviour
+# of Windows 7, 8, 8.1 and 10/11.
+manifest=$(LC_ALL=C grep -a -A40 '<assembly ' "$exe" | LC_ALL=C sed '/<\/assembly>/q')
+grep -q 'requestedExecutionLevel level="asInvoker"' <<<"$manifest" || { echo "$exe: no manifest asking for asInvoker" >&2; exit 1; }
+for os in 35138b9a-5d96-4fbd-8e2d-a2440225f93a 4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38 \
+  1f676c76-80e1-4239-95bb-83d0f6d0da78 8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a; do
+  grep -q "supportedOS Id=\"{$os}\"" <<<"$manifest" || { echo "$exe: the manifest lacks supportedOS $os" >&2; exit 1; }
+done
 echo "$exe: imports $(tr '\n' ' ' <<<"$dlls")" >&2

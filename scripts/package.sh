@@ -9,6 +9,6 @@ cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=MinSizeRel -DZORVIK_TESTS=OFF >/de
 cmake --build "$dir" -j "$(nproc)"
 (cd "$dir" && cpack -G DEB >/dev/null)
 deb=$(ls "$dir"/zorvik_*_*.deb)
-# Errors fail the package; warnings are shown.
-lintian --fail-on error "$deb" >&2
+# Errors and warnings fail the package.
+lintian --fail-on error,warning "$deb" >&2
 echo "$deb"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Debian package: built by cpack with its dependencies found from the binary, free of lintian
-# errors, and, extracted into a scratch root, complete, valid and running: the launcher starts
+# errors and warnings, and, extracted into a scratch root, complete, valid and running: the launcher starts
 # the program, whose window carries the desktop entry's class and its icon.
 source "$(dirname "$0")/lib.sh"
 
@@ -14,12 +14,18 @@ dpkg-deb -f "$deb" Depends | grep -q "libsdl2-2.0-0 (>=" || e2e_fail "Depends: $
 for field in Maintainer Section Description Homepage; do
   [ -n "$(dpkg-deb -f "$deb" "$field")" ] || e2e_fail "no $field"
 done
-lintian --fail-on error "$deb" >"$E2E_OUT/lintian.log" 2>&1 || e2e_fail "lintian: $(grep '^E:' "$E2E_OUT/lintian.log")"
-e2e_log "lintian: $(grep -c '^W:' "$E2E_OUT/lintian.log") warnings (see lintian.log)"
+lintian --fail-on error,warning "$deb" >"$E2E_OUT/lintian.log" 2>&1 || e2e_fail "lintian: $(grep '^[EW]:' "$E2E_OUT/lintian.log")"
 
 root="$E2E_TMP/root"
 dpkg -x "$deb" "$root"
 e2e_check_installed "$root" /usr
+# The version and the licence that the package names.
+project_version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$E2E_BUILD/CMakeCache.txt")
+[ "$version" = "$project_version" ] || e2e_fail "package version $version, project version $project_version"
+metainfo="$root/usr/share/metainfo/$E2E_APP_ID.metainfo.xml"
+grep -q "<release version=\"$version\" date=\"[0-9-]*\">" "$metainfo" || e2e_fail "no release $version in the metainfo"
+grep -q "<project_license>MIT</project_license>" "$metainfo" || e2e_fail "the metainfo names no MIT licence"
+grep -qx "License: Expat" "$root/usr/share/doc/zorvik/copyright" || e2e_fail "the copyright file names no MIT (Expat) licence"
 
 e2e_start_x
 e2e_start_wm
