@@ -6,8 +6,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
-# The test set, and the Windows build's cross compiler and Wine, which only the tests need.
-bash scripts/deps.sh test g++-mingw-w64-x86-64-posix wine wine64
+# The test set, with the Windows build's cross compiler, wixl and Wine.
+bash scripts/deps.sh test
 
 bash scripts/build.sh build
 (cd build && ctest --output-on-failure -j "$(nproc)" -LE e2e)
