@@ -21,6 +21,10 @@ class FileHandle {
   FileHandle& operator=(const FileHandle&) = delete;
   bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
   HANDLE Get() const { return handle_; }
+  void Reset(HANDLE handle) {
+    if (Valid()) CloseHandle(handle_);
+    handle_ = handle;
+  }
   bool Close() {
     HANDLE h = handle_;
     handle_ = INVALID_HANDLE_VALUE;
@@ -31,15 +35,38 @@ class FileHandle {
   HANDLE handle_;
 };
 
-bool WriteAll(HANDLE file, const std::string& bytes) {
+// The attributes that a save gives the new file, as the old one had them.
+constexpr DWORD kKeptAttributes =
+    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+bool WriteAll(HANDLE file, const std::string& bytes, std::size_t offset) {
   std::size_t done = 0;
   while (done < bytes.size()) {
+    OVERLAPPED at{};
+    at.Offset = static_cast<DWORD>(offset + done);
+    at.OffsetHigh = static_cast<DWORD>(static_cast<std::uint64_t>(offset + done) >> 32);
     DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
     DWORD written = 0;
-    if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written == 0) return false;
+    if (!WriteFile(file, bytes.data() + done, chunk, &written, &at) || written == 0) return false;
     done += written;
   }
   return true;
+}
+
+bool ReadAll(HANDLE file, std::string& bytes) {
+  char buffer[65536];
+  for (;;) {
+    DWORD got = 0;
+    if (!ReadFile(file, buffer, sizeof buffer, &got, nullptr)) return false;
+    if (got == 0) return true;
+    bytes.append(buffer, got);
+  }
+}
+
+bool SetEndAt(HANDLE file, std::size_t size) {
+  LARGE_INTEGER at;
+  at.QuadPart = static_cast<LONGLONG>(size);
+  return SetFilePointerEx(file, at, nullptr, FILE_BEGIN) && SetEndOfFile(file);
 }
 
 // The folder part of a path ("." for a bare name) and the name part.
@@ -85,9 +112,9 @@ void RemoveStaleTemps(const std::wstring& directory, const std::wstring& name) {
   FindClose(search);
 }
 
-// Writes the bytes to a new file beside the target, which then takes its name. False, with no new
+// Writes the bytes to a new file beside the target, which then takes its place. False, with no new
 // file left behind, when the folder does not take new files or the exchange fails.
-bool ReplaceThroughTemp(const std::wstring& target, bool exists, const std::string& bytes) {
+bool ReplaceThroughTemp(const std::wstring& target, DWORD attributes, const std::string& bytes) {
   std::wstring directory, name;
   SplitPath(target, directory, name);
   RemoveStaleTemps(directory, name);
@@ -102,23 +129,80 @@ bool ReplaceThroughTemp(const std::wstring& target, bool exists, const std::stri
   }
   FileHandle file(created);
   if (!file.Valid()) return false;
-  bool ok = WriteAll(file.Get(), bytes) && FlushFileBuffers(file.Get());
+  bool ok = WriteAll(file.Get(), bytes, 0) && FlushFileBuffers(file.Get());
   ok = file.Close() && ok;
-  // ReplaceFileW keeps the target's attributes and security; a new target takes the folder's.
-  if (ok)
-    ok = (exists && ReplaceFileW(target.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                                 nullptr)) ||
-         MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  // ReplaceFileW keeps the target's attributes and security on Windows; Wine's keeps neither, so
+  // the attributes go on the new file first.
+  ok = ok && SetFileAttributesW(temp.c_str(),
+                                attributes & kKeptAttributes ? attributes & kKeptAttributes : FILE_ATTRIBUTE_NORMAL);
+  ok = ok && ReplaceFileW(target.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
   if (!ok) DeleteFileW(temp.c_str());
   return ok;
 }
 
-// The file rewritten where it is, for a folder that takes no new files: no other process may
-// open it meanwhile.
+// Makes an open file hold bytes again, for a rewrite that failed on its way.
+void PutBack(HANDLE file, const std::string& bytes) {
+  if (WriteAll(file, bytes, 0) && SetEndAt(file, bytes.size())) FlushFileBuffers(file);
+}
+
+// Writes the new bytes over the old ones and cuts the file to their length, so that the file and
+// its other names stay; no other process may open it meanwhile. The part past the old end is
+// written first: when the disk cannot take it, no old byte has changed yet. On any failure the
+// old bytes are put back, in the room that they had.
 bool RewriteInPlace(const std::wstring& target, const std::string& bytes) {
-  FileHandle file(CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  FileHandle file(CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.Valid()) return false;
-  return WriteAll(file.Get(), bytes) && SetEndOfFile(file.Get()) && FlushFileBuffers(file.Get());
+  std::string old;
+  if (!ReadAll(file.Get(), old)) return false;
+  if (bytes.size() > old.size()) {
+    // A file system that can reserve the room says so before anything is written.
+    FILE_ALLOCATION_INFO room{};
+    room.AllocationSize.QuadPart = static_cast<LONGLONG>(bytes.size());
+    if (!SetFileInformationByHandle(file.Get(), FileAllocationInfo, &room, sizeof room) &&
+        GetLastError() == ERROR_DISK_FULL)
+      return false;
+    if (!WriteAll(file.Get(), bytes.substr(old.size()), old.size())) {
+      SetEndAt(file.Get(), old.size());
+      return false;
+    }
+  }
+  if (WriteAll(file.Get(), bytes.substr(0, std::min(old.size(), bytes.size())), 0) &&
+      SetEndAt(file.Get(), bytes.size()) && FlushFileBuffers(file.Get()))
+    return true;
+  PutBack(file.Get(), old);
+  return false;
+}
+
+// The file that name stands for, with every symbolic link and junction on its way followed
+// ("\\?\C:\..."). A name that does not exist yet, or a link to nothing, is created empty first,
+// as writing through it would create it: Wine does not show a dangling link as anything at all.
+// created tells the caller to remove it again when the save fails.
+bool OpenTarget(const std::wstring& name, std::wstring& target, BY_HANDLE_FILE_INFORMATION& info, bool& created) {
+  constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+  created = false;
+  FileHandle file(CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!file.Valid()) {
+    if (GetLastError() != ERROR_FILE_NOT_FOUND) return false;
+    file.Reset(
+        CreateFileW(name.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.Valid()) return false;
+    LARGE_INTEGER size{};
+    created = GetFileSizeEx(file.Get(), &size) && size.QuadPart == 0;
+  }
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    DWORD length = GetFinalPathNameByHandleW(file.Get(), path.data(), static_cast<DWORD>(path.size()), 0);
+    if (length == 0) return false;
+    if (length < path.size()) {
+      path.resize(length);
+      break;
+    }
+    path.resize(length);
+  }
+  target = path;
+  return GetFileInformationByHandle(file.Get(), &info) != 0;
 }
 
 }  // namespace
@@ -151,24 +235,22 @@ FileReadResult ReadFileBytes(const AnsiString& name, std::string& bytes) {
   }
   // Only a file on disk: a pipe or a device in its place must not stop the program.
   if (GetFileType(file.Get()) != FILE_TYPE_DISK) return FileReadResult::Failed;
-  char buffer[65536];
-  for (;;) {
-    DWORD got = 0;
-    if (!ReadFile(file.Get(), buffer, sizeof buffer, &got, nullptr)) {
-      bytes.clear();
-      return FileReadResult::Failed;
-    }
-    if (got == 0) return FileReadResult::Ok;
-    bytes.append(buffer, got);
-  }
+  if (ReadAll(file.Get(), bytes)) return FileReadResult::Ok;
+  bytes.clear();
+  return FileReadResult::Failed;
 }
 
 // The read-only attribute makes a file read-only for everyone, as on the original platform.
 bool ReplaceFileBytes(const AnsiString& name, const std::string& bytes) {
-  std::wstring target = Utf8ToWide(name);
-  DWORD attributes = GetFileAttributesW(target.c_str());
-  bool exists = attributes != INVALID_FILE_ATTRIBUTES;
-  if (exists && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) return false;
-  if (ReplaceThroughTemp(target, exists, bytes)) return true;
-  return exists && RewriteInPlace(target, bytes);
+  std::wstring target;
+  BY_HANDLE_FILE_INFORMATION info;
+  bool created = false;
+  if (!OpenTarget(Utf8ToWide(name), target, info, created)) return false;
+  if (info.dwFileAttributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) return false;
+  // A file with other names is changed where it is, so that they all see the new bytes.
+  if ((info.nNumberOfLinks == 1 && ReplaceThroughTemp(target, info.dwFileAttributes, bytes)) ||
+      RewriteInPlace(target, bytes))
+    return true;
+  if (created) DeleteFileW(target.c_str());
+  return false;
 }

@@ -1,0 +1,116 @@
+// What a save keeps of the file on Windows: its other hard links, its attributes, the symbolic
+// links on its way, and its bytes when the disk is full. Links and a full disk cannot be made
+// from inside Wine (CreateSymbolicLinkW does nothing there): tests/platform/backend/win32/
+// save_prepared.sh makes them on the Unix side and names the folder in ZORVIK_SAVE_FOLDER; the
+// ordinary run skips those cases.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "platform/backend/win32/WideText.h"
+#include "platform/backend/win32/WindowsApi.h"
+#include "platform/files/FileSystem.h"
+#include "tests/support/TempWorkingDirectory.h"
+
+namespace {
+
+const std::string kOld = "[Beep]\r\nFreq=1\r\n";
+const std::string kNew = "[Beep]\r\nFreq=2600\r\n";
+
+DWORD LinksOf(const std::string& path) {
+  HANDLE file = CreateFileW(Utf8ToWide(path).c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+  BY_HANDLE_FILE_INFORMATION info{};
+  const bool ok = file != INVALID_HANDLE_VALUE && GetFileInformationByHandle(file, &info);
+  if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+  return ok ? info.nNumberOfLinks : 0;
+}
+
+// New files beside the target that a save left behind.
+int TempsIn(const std::string& folder) {
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(Utf8ToWide(folder + "\\*.tmp").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return 0;
+  int count = 0;
+  do ++count;
+  while (FindNextFileW(search, &found));
+  FindClose(search);
+  return count;
+}
+
+TEST(Win32FileSave, AFileWithOtherHardLinksIsRewrittenInPlaceSoThatEveryNameHoldsTheNewBytes) {
+  TempWorkingDirectory dir;
+  const std::string path = dir.File("Zorvik.ini");
+  const std::string other = dir.File("other.ini");
+  WriteWholeFile(path, kOld);
+  ASSERT_TRUE(CreateHardLinkW(Utf8ToWide(other).c_str(), Utf8ToWide(path).c_str(), nullptr));
+  ASSERT_EQ(LinksOf(path), 2u);
+
+  ASSERT_TRUE(ReplaceFileBytes(path, kNew));
+
+  EXPECT_EQ(ReadWholeFile(path), kNew);
+  EXPECT_EQ(ReadWholeFile(other), kNew);
+  EXPECT_EQ(LinksOf(path), 2u);
+  EXPECT_EQ(TempsIn(dir.Path()), 0);
+}
+
+TEST(Win32FileSave, TheFileKeepsItsAttributes) {
+  TempWorkingDirectory dir;
+  const std::string path = dir.File("Zorvik.ini");
+  WriteWholeFile(path, kOld);
+  const std::wstring wide = Utf8ToWide(path);
+  ASSERT_TRUE(SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
+  const DWORD before = GetFileAttributesW(wide.c_str());
+  ASSERT_TRUE(before & FILE_ATTRIBUTE_HIDDEN);
+
+  ASSERT_TRUE(ReplaceFileBytes(path, kNew));
+
+  EXPECT_EQ(ReadWholeFile(path), kNew);
+  EXPECT_EQ(GetFileAttributesW(wide.c_str()), before);
+}
+
+// The folder that save_prepared.sh made, or "" in an ordinary run.
+std::string PreparedFolder(const char* name) {
+  const char* folder = std::getenv("ZORVIK_SAVE_FOLDER");
+  return folder ? std::string(folder) + "\\" + name : std::string();
+}
+
+// link.ini -> target.ini, and chain.ini -> sub\link2.ini -> ..\target2.ini, each target holding
+// the old bytes; dangling.ini -> created.ini, which is not there.
+TEST(Win32FileSave, ASymbolicLinkIsWrittenThroughAndADanglingOneGetsItsTargetCreated) {
+  const std::string folder = PreparedFolder("links");
+  if (folder.empty()) GTEST_SKIP() << "the links are made by save_prepared.sh";
+  ASSERT_EQ(ReadWholeFile(folder + "\\target.ini"), kOld);
+
+  EXPECT_TRUE(ReplaceFileBytes(folder + "\\link.ini", kNew));
+  EXPECT_TRUE(ReplaceFileBytes(folder + "\\chain.ini", kNew));
+  EXPECT_TRUE(ReplaceFileBytes(folder + "\\dangling.ini", kNew));
+
+  EXPECT_EQ(ReadWholeFile(folder + "\\target.ini"), kNew);
+  EXPECT_EQ(ReadWholeFile(folder + "\\target2.ini"), kNew);
+  EXPECT_EQ(ReadWholeFile(folder + "\\created.ini"), kNew);
+  EXPECT_EQ(TempsIn(folder), 0);
+  EXPECT_EQ(TempsIn(folder + "\\sub"), 0);
+  // The script checks that the links are still links.
+}
+
+// A small file system with Zorvik.ini (4033 bytes) and so little room left that a file of twice
+// its size cannot be written, neither beside it nor over it.
+TEST(Win32FileSave, ASaveThatRunsOutOfSpaceLeavesTheFileAsItWas) {
+  const std::string folder = PreparedFolder("full");
+  if (folder.empty()) GTEST_SKIP() << "the full disk is made by save_prepared.sh";
+  const std::string path = folder + "\\Zorvik.ini";
+  const std::string before = ReadWholeFile(path);
+  ASSERT_EQ(before.size(), 4033u);
+
+  EXPECT_FALSE(ReplaceFileBytes(path, std::string(8066, '7')));
+
+  const std::string after = ReadWholeFile(path);
+  EXPECT_TRUE(after == before) << after.size() << " bytes, " << std::count(after.begin(), after.end(), '7')
+                               << " of them new";
+  EXPECT_EQ(TempsIn(folder), 0);
+}
+
+}  // namespace
