@@ -59,6 +59,8 @@ struct InputEvent {
   int X = 0;  // client coordinates of Window, or a screen position for WindowMoved
   int Y = 0;
   TMouseButton Button = mbLeft;
+  // ssDouble on a press that the system counts as the second of a quick pair: soon enough after
+  // the first and near enough to it, by the user's settings.
   TShiftState Shift = 0;
   std::uint16_t Key = 0;  // virtual-key code
   AnsiString Text;

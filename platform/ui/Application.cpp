@@ -282,16 +282,15 @@ void TApplication::MouseInput(TForm& form, const InputEvent& event) {
   TShiftState shift = (event.Shift & (ssShift | ssAlt | ssCtrl)) | buttons_;
   unsigned message = WM_MOUSEMOVE;
   if (event.Kind == EventKind::MouseDown) {
-    std::int64_t now = CurrentBackend().NowMs();
-    bool doubleClick = (event.Shift & ssDouble) != 0 ||
-                       (lastPress_ && lastPress_->Target == target && lastPress_->Button == event.Button &&
-                        now - lastPress_->TimeMs <= DoubleClickTime && std::abs(screen.X - lastPress_->Screen.X) <= 2 &&
-                        std::abs(screen.Y - lastPress_->Screen.Y) <= 2);
+    // The window system judges the time and the distance by its user's settings; a quick
+    // press on another control is a press of its own.
+    bool doubleClick = (event.Shift & ssDouble) != 0 && lastPress_ && lastPress_->Target == target &&
+                       lastPress_->Button == event.Button;
     // A third press starts a new pair.
     if (doubleClick)
       lastPress_.reset();
     else
-      lastPress_ = std::make_unique<PressRecord>(PressRecord{target, event.Button, now, screen});
+      lastPress_ = std::make_unique<PressRecord>(PressRecord{target, event.Button});
     buttons_ |= ButtonBit(event.Button);
     shift |= ButtonBit(event.Button);
     message = ButtonMessage(event.Kind, event.Button, doubleClick);

@@ -89,7 +89,6 @@ class TApplication : public TComponent {
   // The control under the pointer as of the last idle time.
   TControl* MouseControl() const { return mouseControl_; }
   TControl* ControlAtScreen(TPoint screen, bool allowDisabled) const;
-  static constexpr int DoubleClickTime = 500;
 
   // Bookkeeping, called by forms and controls.
   const std::vector<TForm*>& Forms() const { return forms_; }
@@ -106,8 +105,6 @@ class TApplication : public TComponent {
   struct PressRecord {
     TControl* Target = nullptr;
     TMouseButton Button = mbLeft;
-    std::int64_t TimeMs = 0;
-    TPoint Screen;
   };
 
   void FormCreated(TForm* form);

@@ -67,7 +67,7 @@ class MainWindowTest : public ::testing::Test {
   // A single click: when the last one was too recent, time passes first, so that the two do
   // not make a double click.
   void Click(const TControl& control, TMouseButton button = mbLeft) {
-    const std::int64_t due = lastClick_ + TApplication::DoubleClickTime + 1;
+    const std::int64_t due = lastClick_ + HeadlessBackend::DoubleClickTime + 1;
     if (lastClick_ >= 0 && app.Backend().NowMs() < due) app.App().RunUntil(due);
     lastClick_ = app.Backend().NowMs();
     TPoint p = At(control);

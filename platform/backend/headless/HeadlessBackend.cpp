@@ -1,6 +1,7 @@
 #include "platform/backend/headless/HeadlessBackend.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #ifdef _WIN32
 #include "platform/backend/win32/GdiTextEngine.h"
@@ -60,6 +61,7 @@ bool HeadlessBackend::WaitEvent(InputEvent& event, std::int64_t deadline) {
       TRect b = event.Window->Bounds();
       cursor_ = {b.Left * scale_ + event.X, b.Top * scale_ + event.Y};
     }
+    if (event.Kind == EventKind::MouseDown) JudgeDoubleClick(event);
     if (mouse || event.Kind == EventKind::WindowMoved) {
       event.X = ToProgram(event.X);
       event.Y = ToProgram(event.Y);
@@ -119,6 +121,21 @@ void HeadlessBackend::Terminate() {
   InputEvent e;
   e.Kind = EventKind::Quit;
   Post(e);
+}
+
+// The classic platform's rule with its default settings: a press counts as the second of a
+// pair within DoubleClickTime of the first and within 2 pixels of it either way, on the same
+// window with the same button; the press after a pair starts a new one.
+void HeadlessBackend::JudgeDoubleClick(InputEvent& event) {
+  const int reach = kDoubleClickReach * scale_;
+  if (lastPress_ && lastPress_->Window == event.Window && lastPress_->Button == event.Button &&
+      now_ - lastPress_->TimeMs <= DoubleClickTime && std::abs(cursor_.X - lastPress_->Screen.X) <= reach &&
+      std::abs(cursor_.Y - lastPress_->Screen.Y) <= reach) {
+    event.Shift |= ssDouble;
+    lastPress_.reset();
+    return;
+  }
+  lastPress_ = Press{event.Window, event.Button, now_, cursor_};
 }
 
 void HeadlessBackend::Post(const InputEvent& event) { events_.push_back(event); }
@@ -236,4 +253,7 @@ void HeadlessBackend::ClearRecords() {
   pointerShapes_.clear();
 }
 
-void HeadlessBackend::Forget(HeadlessWindow* window) { std::erase(windows_, window); }
+void HeadlessBackend::Forget(HeadlessWindow* window) {
+  std::erase(windows_, window);
+  if (lastPress_ && lastPress_->Window == window) lastPress_.reset();
+}

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -62,6 +63,9 @@ class HeadlessBackend : public Backend {
     AnsiString Caption;
     unsigned Flags;
   };
+
+  // The longest time between the presses of a double click, the classic platform's default.
+  static constexpr int DoubleClickTime = 500;
 
   explicit HeadlessBackend(int scale = 1);
   ~HeadlessBackend() override;
@@ -127,6 +131,17 @@ class HeadlessBackend : public Backend {
   void Forget(HeadlessWindow* window);
 
  private:
+  struct Press {
+    NativeWindow* Window;
+    TMouseButton Button;
+    std::int64_t TimeMs;
+    TPoint Screen;
+  };
+  // Half the side of the square around a first press in which a second one makes a double click.
+  static constexpr int kDoubleClickReach = 2;
+
+  // Marks a press that makes a double click with the one before it.
+  void JudgeDoubleClick(InputEvent& event);
   // Lets the clock run on by ms, or up to the termination request if it comes first.
   void Pass(int ms);
   void Terminate();
@@ -138,6 +153,7 @@ class HeadlessBackend : public Backend {
   std::int64_t now_ = 0;
   std::deque<InputEvent> events_;
   TPoint cursor_;
+  std::optional<Press> lastPress_;
   std::vector<TRect> screens_;
   NativeWindow* capture_ = nullptr;
   AnsiString clipboard_;

@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstring>
 #include <future>
+#include <string>
 
 #include "platform/core/Exception.h"
 #include "platform/text/Text1251.h"
@@ -28,6 +29,9 @@ constexpr int kFollowPollMs = 10;
 // How often a termination request is looked for where the wait cannot watch for it (SDL's own
 // wait, off X11).
 constexpr int kTerminationPollMs = 100;
+
+// Half the side of the square around a first press in which a second one makes a double click.
+constexpr int kDoubleClickReach = 2;
 
 // Drivers that show nothing and poll every millisecond.
 bool IsHeadlessDriver(const char* name) {
@@ -172,7 +176,11 @@ SdlBackend::SdlBackend() : audio_(std::make_unique<SdlAudio>(clock_, termination
       throw Exception("cannot draw on this screen: " + screen.Problem());
     }
     scale_ = screen.Scale();
+    SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME, std::to_string(screen.DoubleClickMs()).c_str());
   }
+  // The classic platform's double-click area, 4 x 4 pixels around the first press: SDL's own is
+  // 64 x 64, and made a quick press on the next button a double click.
+  SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, std::to_string(kDoubleClickReach * scale_).c_str());
   try {
     textEngine_ = engine.get();
   } catch (...) {

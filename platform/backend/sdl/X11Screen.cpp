@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "platform/backend/sdl/X11PixelFormat.h"
+#include "platform/backend/sdl/XSettings.h"
 
 namespace {
 
@@ -19,6 +20,16 @@ constexpr double kBaseDpi = 96;
 // Past this a dpi is a mistake rather than a screen, and the window would not fit X's
 // 16-bit coordinates.
 constexpr int kMaxScale = 8;
+
+// A resource's whole text as a positive number of milliseconds, else fallback.
+int PositiveMs(const char* text, int fallback) {
+  const char* end = text + std::strlen(text);
+  while (text < end && (*text == ' ' || *text == '\t')) ++text;
+  while (end > text && (end[-1] == ' ' || end[-1] == '\t')) --end;
+  int ms = 0;
+  auto [rest, error] = std::from_chars(text, end, ms);
+  return error == std::errc() && rest == end && ms > 0 ? ms : fallback;
+}
 
 }  // namespace
 
@@ -33,9 +44,14 @@ X11Screen::X11Screen() {
       const char* dpi = nullptr;
       if (XrmGetResource(db, "Xft.dpi", "Xft.Dpi", &type, &value) && value.addr) dpi = value.addr;
       scale_ = ScaleForDpi(dpi);
+      // Xt's name for it: "*multiClickTime: 300" in ~/.Xresources.
+      if (XrmGetResource(db, "zorvik.multiClickTime", "Zorvik.MultiClickTime", &type, &value) && value.addr)
+        doubleClickMs_ = PositiveMs(value.addr, doubleClickMs_);
       XrmDestroyDatabase(db);
     }
   }
+  if (auto desktop = XSettings(display).Integer("Net/DoubleClickTime"); desktop && *desktop > 0)
+    doubleClickMs_ = *desktop;
   // The visual that SDL takes for its windows: the one named in its environment variable, else
   // true colour at the screen's depth (DirectColor is switched off), else the screen's own.
   const int screen = DefaultScreen(display);

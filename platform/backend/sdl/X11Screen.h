@@ -1,5 +1,6 @@
 // What the X server says of its screen before the first window: the integer scale that its
-// Xft.dpi resource asks for, and whether the present step can draw on its visual.
+// Xft.dpi resource asks for, whether the present step can draw on its visual, and the desktop's
+// double-click time.
 #pragma once
 
 #include <string>
@@ -10,6 +11,9 @@ class X11Screen {
   X11Screen();
 
   int Scale() const { return scale_; }
+  // The longest time between the presses of a double click: the desktop's Net/DoubleClickTime
+  // (XSETTINGS), else the multiClickTime resource, else the classic platform's 500 ms.
+  int DoubleClickMs() const { return doubleClickMs_; }
   // Why windows on the screen cannot be drawn; empty when they can.
   const std::string& Problem() const { return problem_; }
 
@@ -18,6 +22,9 @@ class X11Screen {
   static int ScaleForDpi(const char* value);
 
  private:
+  static constexpr int kDefaultDoubleClickMs = 500;
+
   int scale_ = 1;
+  int doubleClickMs_ = kDefaultDoubleClickMs;
   std::string problem_;
 };
