@@ -51,6 +51,18 @@ PointerShape PointerShapeOver(TControl* control) {
   return PointerShape::Arrow;
 }
 
+// A windowed control's Cursor is for its client area: over the frame that its window's style
+// draws the window system shows the arrow.
+PointerShape PointerShapeAt(TControl* control, TPoint screen) {
+  if (auto* windowed = dynamic_cast<TWinControl*>(control); windowed && windowed->HandleAllocated()) {
+    const int edge = windowed->Handle()->EdgeWidth();
+    const TPoint p = windowed->ScreenToClient(screen);
+    if (p.X < edge || p.Y < edge || p.X >= windowed->Width() - edge || p.Y >= windowed->Height() - edge)
+      return PointerShape::Arrow;
+  }
+  return PointerShapeOver(control);
+}
+
 // The part of a hint before '|'.
 AnsiString ShortHint(const AnsiString& hint) { return hint.substr(0, hint.find('|')); }
 
@@ -352,12 +364,13 @@ TControl* TApplication::ControlAtScreen(TPoint screen, bool allowDisabled) const
 }
 
 void TApplication::DoMouseIdle() {
-  TControl* target = pointerInside_ ? ControlAtScreen(GetCursorPos(), true) : nullptr;
+  const TPoint cursor = pointerInside_ ? GetCursorPos() : TPoint{};
+  TControl* target = pointerInside_ ? ControlAtScreen(cursor, true) : nullptr;
   if (target && ModalForm() && target->ParentForm() != ModalForm()) target = nullptr;
   if (target != mouseControl_) ChangeMouseControl(target);
   // A control that holds the mouse keeps its shape wherever the pointer goes, as under capture
   // the window system asks no other window.
-  PointerShape shape = PointerShapeOver(capture_ ? capture_ : mouseControl_);
+  PointerShape shape = capture_ ? PointerShapeOver(capture_) : PointerShapeAt(mouseControl_, cursor);
   if (shape != pointerShape_) {
     pointerShape_ = shape;
     CurrentBackend().SetPointerShape(shape);

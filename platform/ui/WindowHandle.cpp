@@ -25,6 +25,11 @@ std::map<AnsiString, TWindowClassFactory>& Classes() {
 TWindowHandle::TWindowHandle(TWinControl& control, const TCreateParams& params)
     : control_(control), style_(params.Style), exStyle_(params.ExStyle), text_(params.Caption) {}
 
+int TWindowHandle::EdgeWidth() const {
+  if (exStyle_ & WS_EX_CLIENTEDGE) return 2;
+  return (style_ & WS_BORDER) ? 1 : 0;
+}
+
 TWindowHandle::~TWindowHandle() = default;
 
 void TWindowHandle::WindowProc(TMessage& message) {

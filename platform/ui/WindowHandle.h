@@ -44,6 +44,9 @@ class TWindowHandle {
   virtual void WindowProc(TMessage& message);
   // The pointer's shape over a window of this class whose control asks for none of its own.
   virtual PointerShape ClassPointerShape() const { return PointerShape::Arrow; }
+  // The width of the frame that the window's style draws inside its bounds, outside its client
+  // area: the sunken edge (2 pixels) or the plain border (1).
+  int EdgeWidth() const;
 
  protected:
   // Sends WM_COMMAND with the code to the parent, which reflects it to the control as CN_COMMAND.

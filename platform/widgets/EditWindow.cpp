@@ -40,8 +40,7 @@ TEditWindow::~TEditWindow() = default;
 
 TRect TEditWindow::TextArea() const {
   if (formatRectSet_) return formatRect_;
-  // Inside the sunken client edge (2 pixels) or the plain border (1 pixel).
-  int edge = (ExStyle() & WS_EX_CLIENTEDGE) ? 2 : (Style() & WS_BORDER) ? 1 : 0;
+  int edge = EdgeWidth();
   TRect client = Control().ClientRect();
   return {client.Left + edge, client.Top + edge, client.Right - edge, client.Bottom - edge};
 }

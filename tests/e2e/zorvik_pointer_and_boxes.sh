@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The pointer over the real window: a text cursor over a number box, the arrow beside it. The
+# The pointer over the real window: a text cursor over a number box, the arrow beside it and
+# over the box's 2-pixel edge under its frame. The
 # settings report and the error report are windows of the program itself: Enter answers them,
 # and a killed program leaves no box behind.
 source "$(dirname "$0")/lib.sh"
@@ -19,6 +20,12 @@ xdotool click 1
 e2e_wait_geometry "$id" "189 170 448 83"
 e2e_pointer_to $((189 + 326 + 25)) $((170 + 56 + 9))   # TimerMinEdit
 pointer_is xterm || e2e_fail "over a number box: $(pointer)"
+e2e_pointer_to $((189 + 326 + 1)) $((170 + 56 + 9))    # its edge
+pointer_is left_ptr || e2e_fail "over the box's edge: $(pointer)"
+e2e_pointer_to $((189 + 326 + 2)) $((170 + 56 + 9))    # the first column inside it
+pointer_is xterm || e2e_fail "inside the box's edge: $(pointer)"
+e2e_pointer_to $((189 + 326 + 25)) $((170 + 56 + 20))  # its bottom edge
+pointer_is left_ptr || e2e_fail "over the box's bottom edge: $(pointer)"
 e2e_pointer_to 271 195                                  # a free spot of the panel
 pointer_is left_ptr || e2e_fail "beside it: $(pointer)"
 e2e_pointer_to $((189 + 198 + 25)) $((170 + 56 + 9))   # XPEdit2
