@@ -87,7 +87,8 @@ void TApplication::Initialize() {
 }
 
 void TApplication::Run() {
-  if (mainForm_ && showMainForm_) {
+  // An end asked for while the form was being made (its report box up) ends it unseen.
+  if (mainForm_ && showMainForm_ && !terminated_) {
     try {
       mainForm_->Show();
     } catch (...) {

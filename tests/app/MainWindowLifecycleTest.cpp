@@ -172,4 +172,19 @@ TEST_F(MainWindowLifecycle, ATerminationRequestDuringAnAlarmEndsThePatternAndSav
   EXPECT_NE(ReadWholeFile(directory.File("Zorvik.ini")).find("Sec=7"), std::string::npos);
 }
 
+// The settings report is the program's own box, whose loop takes the request: the window that
+// it stood before is never shown, and the file gets the repaired values.
+TEST_F(MainWindowLifecycle, ATerminationRequestWhileTheSettingsReportIsUpEndsWithoutShowingTheWindow) {
+  WriteWholeFile(directory.File("Zorvik.ini"), "[Timer]\nMin=abc\n");
+  app.Backend().SetNativeMessageBox(false);
+  app.Backend().RequestTermination(100);
+  Create();
+  ASSERT_EQ(app.Backend().MessageBoxes().size(), 1u);
+  app.App().Run();
+  EXPECT_TRUE(app.App().Terminated());
+  EXPECT_EQ(app.App().ExitCode(), 0);
+  EXPECT_EQ(form->Window(), nullptr);
+  EXPECT_NE(ReadWholeFile(directory.File("Zorvik.ini")).find("Min=10"), std::string::npos);
+}
+
 }  // namespace
