@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -92,6 +93,10 @@ class Backend {
   virtual void Sleep(int ms) = 0;
   // The loop has nothing to do until the next event or deadline.
   virtual void Idle() {}
+  // What the program does at its deadlines from inside a modal loop of the system that it waits
+  // for (the system's message box): runs its due timers and repaints, and returns its next
+  // deadline (negative: none). A backend whose system runs such loops calls it there.
+  virtual void SetDueService(std::function<std::int64_t()> service) { (void)service; }
 };
 
 // The backend in use; set once at start by the program or by a test.

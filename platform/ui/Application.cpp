@@ -68,9 +68,13 @@ AnsiString ShortHint(const AnsiString& hint) { return hint.substr(0, hint.find('
 
 }  // namespace
 
-TApplication::TApplication() : TComponent(nullptr), previous_(Application) { Application = this; }
+TApplication::TApplication() : TComponent(nullptr), previous_(Application) {
+  Application = this;
+  if (Backend* backend = TryCurrentBackend()) backend->SetDueService([this] { return ServeDue(); });
+}
 
 TApplication::~TApplication() {
+  if (Backend* backend = TryCurrentBackend()) backend->SetDueService({});
   SetComponentState(ComponentState() | csDestroying);
   DestroyComponents();
   hintWindow_.reset();
@@ -168,6 +172,11 @@ void TApplication::DoIdle() {
   } catch (...) {
     HandleException(nullptr);
   }
+  PaintForms();
+  CurrentBackend().Idle();
+}
+
+void TApplication::PaintForms() {
   for (TForm* form : std::vector<TForm*>(forms_)) {
     if (std::find(forms_.begin(), forms_.end(), form) == forms_.end()) continue;
     try {
@@ -176,7 +185,15 @@ void TApplication::DoIdle() {
       HandleException(form);
     }
   }
-  CurrentBackend().Idle();
+}
+
+// From inside a system's modal loop that the program waits for: the timers run on and the
+// windows show what they draw, as the classic platform's window timer and paint messages do.
+std::int64_t TApplication::ServeDue() {
+  FireTimers();
+  PaintForms();
+  FlushPresents();
+  return NextDeadline();
 }
 
 std::int64_t TApplication::NextDeadline() const {

@@ -113,6 +113,8 @@ class TApplication : public TComponent {
   void DrainEvents(const std::function<bool()>& done = {});
   void FireTimers();
   void DoIdle();
+  void PaintForms();
+  std::int64_t ServeDue();
   std::int64_t NextDeadline() const;
   void Dispatch(const InputEvent& event);
   void EndOnRequest();

@@ -21,6 +21,12 @@ constexpr UINT kStartMove = WM_APP + 1;
 constexpr UINT_PTR kDeadlineTimer = 1;
 // The system's move with the pointer: SC_MOVE with HTCAPTION, as the form sends it.
 constexpr WPARAM kMoveWithPointer = 0xF012;
+// A longer tone plays in steps of this, so that the system's request to end is seen between
+// them, as a termination signal is on Linux.
+constexpr int kToneStepMs = 50;
+
+// The backend whose message box is up, for its thread timer's procedure.
+Win32Backend* boxOwner = nullptr;
 
 TShiftState KeyShift() {
   TShiftState shift = 0;
@@ -73,8 +79,12 @@ Win32Backend::Win32Backend() : origin_(Counter()) {
   waitTimer_ = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS);
   if (!waitTimer_) waitTimer_ = CreateWaitableTimerW(nullptr, FALSE, nullptr);
   mainFiber_ = ConvertThreadToFiber(nullptr);
+  currentFiber_ = mainFiber_;
   convertedThread_ = mainFiber_ != nullptr;
-  if (mainFiber_) messageFiber_ = CreateFiber(0, &Win32Backend::MessageFiberMain, this);
+  if (mainFiber_) {
+    messageFiber_ = CreateFiber(0, &Win32Backend::MessageFiberMain, this);
+    alarmFiber_ = CreateFiber(0, &Win32Backend::AlarmFiberMain, this);
+  }
   textEngine_ = std::make_unique<GdiTextEngine>();
   SetCurrentTextEngine(textEngine_.get());
 }
@@ -84,6 +94,7 @@ Win32Backend::~Win32Backend() {
   if (TryCurrentTextEngine() == textEngine_.get()) SetCurrentTextEngine(nullptr);
   textEngine_.reset();
   if (messageFiber_) DeleteFiber(messageFiber_);
+  if (alarmFiber_) DeleteFiber(alarmFiber_);
   if (convertedThread_) ConvertFiberToThread();
   if (waitTimer_) CloseHandle(waitTimer_);
   UnregisterClassW(kWindowClass, GetModuleHandleW(nullptr));
@@ -136,7 +147,7 @@ bool Win32Backend::WaitEvent(InputEvent& event, std::int64_t deadline) {
     }
     if (!pending_.empty() || systemLoop_) continue;
     if (deadline >= 0 && NowMs() >= deadline) return false;
-    WaitUntil(deadline);
+    WaitUntil(deadline, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
   }
 }
 
@@ -154,10 +165,8 @@ void Win32Backend::PumpMessages() {
   MSG m;
   while (pending_.empty() && PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
     if (m.message == WM_QUIT) {
-      quitRequested_ = true;
-      InputEvent quit;
-      quit.Kind = EventKind::Quit;
-      Queue(quit);
+      RequestQuit();
+      ToMainLoop();
       return;
     }
     TranslateMessage(&m);
@@ -165,15 +174,19 @@ void Win32Backend::PumpMessages() {
   }
 }
 
-void Win32Backend::SwitchFibers(bool toMessages) {
-  onMessageFiber_ = toMessages;
-  SwitchToFiber(toMessages ? messageFiber_ : mainFiber_);
+void Win32Backend::SwitchFibers(bool toMessages) { SwitchTo(toMessages ? messageFiber_ : mainFiber_); }
+
+void Win32Backend::SwitchTo(void* fiber) {
+  currentFiber_ = fiber;
+  onMessageFiber_ = fiber == messageFiber_;
+  SwitchToFiber(fiber);
 }
 
-// Until a message arrives or the deadline comes, against the performance counter.
-void Win32Backend::WaitUntil(std::int64_t deadline) {
+// Until a message of the kinds in wakeMask arrives or the deadline comes, against the
+// performance counter.
+void Win32Backend::WaitUntil(std::int64_t deadline, unsigned wakeMask, unsigned flags) {
   if (deadline < 0) {
-    MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, wakeMask, flags);
     return;
   }
   std::int64_t left = deadline - NowMs();
@@ -185,12 +198,19 @@ void Win32Backend::WaitUntil(std::int64_t deadline) {
     due.QuadPart = -std::max<std::int64_t>(ticks * 10'000'000 / frequency_, 1);
     if (SetWaitableTimer(waitTimer_, &due, 0, nullptr, nullptr, FALSE)) {
       HANDLE timer = waitTimer_;
-      MsgWaitForMultipleObjectsEx(1, &timer, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+      MsgWaitForMultipleObjectsEx(1, &timer, INFINITE, wakeMask, flags);
       return;
     }
   }
-  MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(std::min<std::int64_t>(left, INT_MAX)), QS_ALLINPUT,
-                              MWMO_INPUTAVAILABLE);
+  MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(std::min<std::int64_t>(left, INT_MAX)), wakeMask, flags);
+}
+
+void Win32Backend::RequestQuit() {
+  if (quitRequested_) return;
+  quitRequested_ = true;
+  InputEvent quit;
+  quit.Kind = EventKind::Quit;
+  pending_.push_back(quit);
 }
 
 void Win32Backend::ArmLoopTimer(std::int64_t deadline) {
@@ -316,6 +336,8 @@ LRESULT Win32Backend::Handle(Win32Window& window, UINT message, WPARAM wParam, L
       if (window.IsTooltip()) return MA_NOACTIVATE;
       break;
     case WM_MOVE: {
+      // Minimized, the window is parked off the screen: its place is still the restored one.
+      if (window.Minimized()) return 0;
       RECT r{};
       GetWindowRect(hwnd, &r);
       out.Kind = EventKind::WindowMoved;
@@ -332,12 +354,10 @@ LRESULT Win32Backend::Handle(Win32Window& window, UINT message, WPARAM wParam, L
       return TRUE;
     case WM_ENDSESSION:
       if (wParam) {
-        quitRequested_ = true;
-        out.Kind = EventKind::Quit;
-        out.Window = nullptr;
-        pending_.push_back(out);
-        // The session ends when this returns: the program closes before that, on the main fiber.
-        if (onMessageFiber_) SwitchFibers(false);
+        RequestQuit();
+        // The session ends when this returns: the program closes before that, on the main fiber,
+        // and never comes back here.
+        if (currentFiber_ != mainFiber_) SwitchFibers(false);
       }
       return 0;
     case WM_TIMER:
@@ -422,9 +442,36 @@ void Win32Backend::ShowPointerShape() {
   SetCursor(LoadCursorW(nullptr, id));
 }
 
+// The box's own loop serves the program's due timers and repaints, as it delivers the classic
+// platform's window timer: the countdown goes on behind the box.
 int Win32Backend::MessageBox(const AnsiString& text, const AnsiString& caption, unsigned flags) {
+  Win32Backend* outer = std::exchange(boxOwner, this);
+  ++openBoxes_;
+  ArmDueTimer(NowMs());
   MessageBoxW(MainHandle(), AnsiToWide(text).c_str(), AnsiToWide(caption).c_str(), flags);
+  if (--openBoxes_ == 0) ArmDueTimer(-1);
+  boxOwner = outer;
   return IDOK;
+}
+
+void Win32Backend::ArmDueTimer(std::int64_t deadline) {
+  if (deadline < 0) {
+    if (dueTimer_) KillTimer(nullptr, dueTimer_);
+    dueTimer_ = 0;
+    return;
+  }
+  std::int64_t left = std::clamp<std::int64_t>(deadline - NowMs(), USER_TIMER_MINIMUM, INT_MAX);
+  dueTimer_ = SetTimer(nullptr, dueTimer_, static_cast<UINT>(left), &Win32Backend::DueTimerProc);
+}
+
+void __stdcall Win32Backend::DueTimerProc(HWND, UINT, UINT_PTR, DWORD) {
+  if (boxOwner) boxOwner->ServeDue();
+}
+
+void Win32Backend::ServeDue() {
+  ArmDueTimer(-1);
+  std::int64_t next = dueService_ ? dueService_() : -1;
+  if (openBoxes_ > 0) ArmDueTimer(next);
 }
 
 AnsiString Win32Backend::ClipboardText() {
@@ -455,18 +502,50 @@ void Win32Backend::SetClipboardText(const AnsiString& text) {
   if (data) GlobalFree(data);
 }
 
-// kernel32's Beep, blocking. Where it cannot sound (no device, a frequency out of its range, or
-// Wine, which returns at once) the rest of the time passes in silence, so an alarm keeps its
-// rhythm.
+// kernel32's Beep, blocking, a step at a time. Where it cannot sound (no device, a frequency out
+// of its range, or Wine, which returns at once) the rest of the step passes in silence, so an
+// alarm keeps its rhythm.
 void Win32Backend::Beep(int frequency, int durationMs) {
   if (quitRequested_ || durationMs <= 0) return;
-  std::int64_t end = NowMs() + durationMs;
-  ::Beep(static_cast<DWORD>(std::max(frequency, 0)), static_cast<DWORD>(durationMs));
-  std::int64_t left = end - NowMs();
-  if (left > 0) ::Sleep(static_cast<DWORD>(left));
+  const std::int64_t end = NowMs() + durationMs;
+  for (std::int64_t now = NowMs(); now < end && !quitRequested_; now = NowMs()) {
+    const std::int64_t step = std::min<std::int64_t>(end - now, kToneStepMs);
+    ::Beep(static_cast<DWORD>(std::max(frequency, 0)), static_cast<DWORD>(step));
+    AwaitEndRequests(now + step);
+  }
 }
 
 void Win32Backend::Sleep(int ms) {
   if (quitRequested_ || ms <= 0) return;
-  ::Sleep(static_cast<DWORD>(ms));
+  AwaitEndRequests(NowMs() + ms);
+}
+
+// Until `until` only the system's requests to end are looked at: input waits for the alarm to
+// end. They are taken on a fiber of their own, so that the session, which ends when
+// WM_ENDSESSION returns, waits there for the save on the main fiber.
+void Win32Backend::AwaitEndRequests(std::int64_t until) {
+  alarmUntil_ = until;
+  if (alarmFiber_ && currentFiber_ == mainFiber_)
+    SwitchTo(alarmFiber_);
+  else
+    WatchEndRequests();
+}
+
+void __stdcall Win32Backend::AlarmFiberMain(void* self) {
+  auto* backend = static_cast<Win32Backend*>(self);
+  for (;;) {
+    backend->WatchEndRequests();
+    backend->SwitchTo(backend->mainFiber_);
+  }
+}
+
+void Win32Backend::WatchEndRequests() {
+  for (;;) {
+    // Any peek handles the messages sent to the program (the session's end); of the posted ones
+    // only a close is taken, as taskkill posts it.
+    MSG m;
+    if (PeekMessageW(&m, nullptr, WM_CLOSE, WM_CLOSE, PM_REMOVE)) RequestQuit();
+    if (quitRequested_ || NowMs() >= alarmUntil_) return;
+    WaitUntil(alarmUntil_, QS_SENDMESSAGE | QS_POSTMESSAGE, 0);
+  }
 }

@@ -1,10 +1,13 @@
 // The Windows backend: Win32 windows and input, the system's message box, move loop, Beep and
 // clipboard, GDI text. The system's own modal loops (the window move, the window menu) run on a
-// fiber of their own, so that the program's loop, its timers and its painting go on meanwhile.
+// fiber of their own, so that the program's loop, its timers and its painting go on meanwhile;
+// the message box's loop, which the program waits for, serves its due timers and repaints. An
+// alarm's tones and pauses look at the system's requests to end, on a third fiber.
 #pragma once
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,6 +39,7 @@ class Win32Backend : public Backend {
   void SetClipboardText(const AnsiString& text) override;
   void Beep(int frequency, int durationMs) override;
   void Sleep(int ms) override;
+  void SetDueService(std::function<std::int64_t()> service) override { dueService_ = std::move(service); }
 
   // Called by Win32Window.
   void Forget(Win32Window* window);
@@ -46,13 +50,21 @@ class Win32Backend : public Backend {
   static std::intptr_t __stdcall WindowProc(HWND__* hwnd, unsigned message, std::uintptr_t wParam,
                                             std::intptr_t lParam);
   static void __stdcall MessageFiberMain(void* self);
+  static void __stdcall AlarmFiberMain(void* self);
+  static void __stdcall DueTimerProc(HWND__* hwnd, unsigned message, std::uintptr_t id, unsigned long time);
   std::intptr_t Handle(Win32Window& window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
   void RunMessages();
   void PumpMessages();
   void SwitchFibers(bool toMessages);
+  void SwitchTo(void* fiber);
   void Queue(const InputEvent& event);
   void ToMainLoop();
-  void WaitUntil(std::int64_t deadline);
+  void WaitUntil(std::int64_t deadline, unsigned wakeMask, unsigned flags);
+  void RequestQuit();
+  void AwaitEndRequests(std::int64_t until);
+  void WatchEndRequests();
+  void ArmDueTimer(std::int64_t deadline);
+  void ServeDue();
   void ArmLoopTimer(std::int64_t deadline);
   std::intptr_t SystemLoop(Win32Window& window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
   void ShowPointerShape();
@@ -65,6 +77,12 @@ class Win32Backend : public Backend {
   std::deque<InputEvent> pending_;
   void* mainFiber_ = nullptr;
   void* messageFiber_ = nullptr;
+  void* alarmFiber_ = nullptr;
+  void* currentFiber_ = nullptr;     // the one that runs now; the main one until the first switch       // where a tone or pause waits for the system's end requests
+  std::int64_t alarmUntil_ = -1;     // the end of that wait
+  std::function<std::int64_t()> dueService_;
+  std::uintptr_t dueTimer_ = 0;      // the thread timer that serves deadlines inside a message box
+  int openBoxes_ = 0;
   std::int64_t deadline_ = -1;     // the one that the program waits for
   Win32Window* systemLoop_ = nullptr;  // whose system loop runs on the message fiber
   bool onMessageFiber_ = false;
