@@ -29,7 +29,9 @@ Win32Window::Win32Window(Win32Backend& backend, const WindowOptions& options)
   // A tooltip stays out of the taskbar and never takes the keyboard; the program's window shows
   // its title there.
   exStyle |= options.Tooltip ? WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE : WS_EX_APPWINDOW;
-  DWORD style = WS_POPUP | (options.Tooltip ? 0 : WS_SYSMENU | WS_MINIMIZEBOX);
+  // No system menu, as the borderless form has none; WS_MINIMIZEBOX lets the taskbar button
+  // minimize the window and bring it back.
+  DWORD style = WS_POPUP | (options.Tooltip ? 0 : WS_MINIMIZEBOX);
   const TRect& b = options.Bounds;
   int width = std::max(b.Width(), 1), height = std::max(b.Height(), 1);
   // A tooltip belongs to the program's window, so that the system keeps it above that one.
@@ -60,9 +62,24 @@ void Win32Window::SetBounds(const TRect& screenBounds) {
 
 TRect Win32Window::Bounds() const {
   RECT r{};
-  GetWindowRect(window_, &r);
+  if (Minimized()) {
+    // Parked off the screen; its place is the one it comes back to, which the system keeps in
+    // the coordinates of its monitor's work area.
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    GetWindowPlacement(window_, &placement);
+    r = placement.rcNormalPosition;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (GetMonitorInfoW(MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST), &monitor))
+      OffsetRect(&r, monitor.rcWork.left - monitor.rcMonitor.left, monitor.rcWork.top - monitor.rcMonitor.top);
+  } else {
+    GetWindowRect(window_, &r);
+  }
   return {r.left, r.top, r.right, r.bottom};
 }
+
+bool Win32Window::Minimized() const { return IsIconic(window_) != 0; }
 
 void Win32Window::SetVisible(bool visible) {
   if (visible == visible_) return;

@@ -16,6 +16,7 @@ class Win32Window : public NativeWindow {
   Win32Window& operator=(const Win32Window&) = delete;
 
   void SetBounds(const TRect& screenBounds) override;
+  // A minimized window's bounds are those of its restored place.
   TRect Bounds() const override;
   void SetVisible(bool visible) override;
   void SetTitle(const AnsiString& title) override;
@@ -27,6 +28,7 @@ class Win32Window : public NativeWindow {
   Win32Backend& Owner() const { return backend_; }
   bool IsTooltip() const { return tooltip_; }
   bool Visible() const { return visible_; }
+  bool Minimized() const;
   // WM_PAINT: shows the retained pixels of the rectangle; false before anything was presented.
   bool Repaint(HWND__* window);
   // The pointer is tracked until it leaves (TrackMouseEvent); false once it left.
