@@ -1,6 +1,7 @@
 #include "platform/backend/win32/GdiTextEngine.h"
 
 #include <array>
+#include <initializer_list>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -35,7 +36,7 @@ struct Glyph {
 
 class GdiFace : public FontFace {
  public:
-  explicit GdiFace(const TFont& font) : font_(RequestFor(font)) {
+  explicit GdiFace(const GdiFont::Request& request) : font_(request) {
     const GdiFont::TextMetrics& m = font_.Metrics();
     metrics_.tmHeight = m.Height;
     metrics_.tmAscent = m.Ascent;
@@ -105,13 +106,27 @@ GdiTextEngine::~GdiTextEngine() = default;
 
 std::shared_ptr<const FontFace> GdiTextEngine::Face(const TFont& font) {
   bool symbol = SymbolFace::Serves(font.Name());
-  int styles = symbol ? 0 : (font.Style() & fsBold ? 1 : 0) | (font.Style() & fsItalic ? 2 : 0);
-  auto key = std::make_tuple(symbol ? AnsiString() : font.Name(), font.Height(), styles, symbol ? 0 : font.Charset());
+  int styles = (font.Style() & fsBold ? 1 : 0) | (font.Style() & fsItalic ? 2 : 0);
+  auto key = std::make_tuple(symbol ? AnsiString() : font.Name(), font.Height(), styles, font.Charset());
   auto known = impl_->Faces.find(key);
   if (known != impl_->Faces.end()) return known->second;
   std::shared_ptr<const FontFace> face;
-  if (symbol) face = std::make_shared<SymbolFace>(font.Height());
-  else face = std::make_shared<GdiFace>(font);
+  if (!symbol) {
+    face = std::make_shared<GdiFace>(RequestFor(font));
+  } else {
+    // The system's face where GDI says it has one of that name, asked for with the font's
+    // character set and then with any; the library's own drawing where GDI gave another face.
+    for (int charset : {font.Charset(), DEFAULT_CHARSET}) {
+      GdiFont::Request request = RequestFor(font);
+      request.Charset = charset;
+      auto gdi = std::make_shared<GdiFace>(request);
+      if (SymbolFace::Serves(gdi->SelectedName())) {
+        face = gdi;
+        break;
+      }
+    }
+    if (!face) face = std::make_shared<SymbolFace>(font.Height());
+  }
   return impl_->Faces.emplace(key, std::move(face)).first->second;
 }
 

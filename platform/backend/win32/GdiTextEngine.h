@@ -1,7 +1,8 @@
 // The text engine of the Windows backend: GDI's font mapper finds the faces, GDI measures and
 // draws them. Glyphs are drawn without smoothing (NONANTIALIASED_QUALITY): "MS Sans Serif" is a
 // bitmap font that has no other look, and classic TrueType text at control sizes was drawn the
-// same way. "Wingdings 3" is the library's own SymbolFace, as on Linux.
+// same way. "Wingdings 3" is the system's face where GDI has one by that name, else the
+// library's own SymbolFace, as on Linux.
 #pragma once
 
 #include <memory>

@@ -84,11 +84,14 @@ TEST(GdiTextEngine, ANameTheSystemLacksGetsGdisSubstitute) {
   EXPECT_GT(face.Advance(static_cast<unsigned char>(kCyrillic[0])), 0);
 }
 
-TEST(GdiTextEngine, WingdingsThreeIsTheLibrarysOwnFace) {
+// Where GDI has no face of that name (under Wine), it gives another one in its place.
+TEST(GdiTextEngine, WithoutTheFontWingdingsThreeIsTheLibrarysOwnFace) {
   GdiTextEngine engine;
   TFont font;
   font.SetName("Wingdings 3");
   font.SetHeight(-24);
+  font.SetCharset(SYMBOL_CHARSET);
+  ASSERT_NE(engine.SelectedName(font), "Wingdings 3");
   EXPECT_NE(dynamic_cast<const SymbolFace*>(engine.Face(font).get()), nullptr);
 }
 
