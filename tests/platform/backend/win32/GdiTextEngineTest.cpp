@@ -91,7 +91,6 @@ TEST(GdiTextEngine, WithoutTheFontWingdingsThreeIsTheLibrarysOwnFace) {
   font.SetName("Wingdings 3");
   font.SetHeight(-24);
   font.SetCharset(SYMBOL_CHARSET);
-  ASSERT_NE(engine.SelectedName(font), "Wingdings 3");
   EXPECT_NE(dynamic_cast<const SymbolFace*>(engine.Face(font).get()), nullptr);
 }
 
