@@ -5,15 +5,15 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/graphics/Canvas.h"
-#include "platform/core/Object.h"
-#include "platform/graphics/Surface.h"
 #include "platform/core/Types.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/Graphic.h"
+#include "platform/graphics/Surface.h"
 
 // The program's own module, the only one that holds resources.
 constexpr unsigned HInstance = 0;
 
-class TBitmap : public TObject {
+class TBitmap : public TGraphic {
  public:
   TBitmap();
   TBitmap(const TBitmap&) = delete;
@@ -27,12 +27,12 @@ class TBitmap : public TObject {
   void SetSize(int width, int height);
 
   TCanvas& Canvas() { return canvas_; }
-  const TSurface& Surface() const { return surface_; }
+  const TSurface& Surface() const override { return surface_; }
 
-  bool Transparent() const { return transparent_; }
+  bool Transparent() const override { return transparent_; }
   void SetTransparent(bool transparent) { transparent_ = transparent; }
   // Until a colour is set, the colour of the bottom-left pixel (clBlack for an empty bitmap).
-  TColor TransparentColor() const;
+  TColor TransparentColor() const override;
   void SetTransparentColor(TColor color);
 
   // Raises EResNotFound naming the resource when the module has none of that name, and

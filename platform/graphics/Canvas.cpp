@@ -6,17 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "platform/graphics/Bitmap.h"
 #include "platform/core/Exception.h"
+#include "platform/graphics/Graphic.h"
 #include "platform/graphics/TextEngine.h"
 
 namespace {
 
 int FloorDiv2(int v) { return v >= 0 ? v / 2 : -((1 - v) / 2); }
-
-TColor PixelToColor(std::uint32_t pixel) {
-  return static_cast<TColor>(((pixel & 0xFFu) << 16) | (pixel & 0xFF00u) | ((pixel >> 16) & 0xFFu));
-}
 
 void Fill(TSurface& surface, const TRect& r, std::uint32_t pixel) {
   for (int y = r.Top; y < r.Bottom; ++y) std::fill(surface.Row(y) + r.Left, surface.Row(y) + r.Right, pixel);
@@ -289,21 +285,21 @@ void TCanvas::Line(TPoint from, TPoint to, std::uint32_t pixel, const TRect& cli
   }
 }
 
-void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
+void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
   TSurface& surface = Target();
-  const TSurface& source = bitmap.Surface();
+  const TSurface& source = graphic.Surface();
   TRect dest = TRect{x, y, x + source.Width(), y + source.Height()}.Offset(origin_.X, origin_.Y);
   TRect s = dest.Intersect(SurfaceClip());
   if (s.IsEmpty()) return;
-  // A bitmap drawn onto its own canvas reads the pixels as they were before the copy.
+  // A picture drawn onto its own canvas reads the pixels as they were before the copy.
   TSurface copy;
   const TSurface* from = &source;
   if (&source == &surface) {
     copy = source;
     from = &copy;
   }
-  bool transparent = bitmap.Transparent();
-  std::uint32_t key = transparent ? ColorToPixel(bitmap.TransparentColor()) : 0;
+  bool transparent = graphic.Transparent();
+  std::uint32_t key = transparent ? ColorToPixel(graphic.TransparentColor()) : 0;
   for (int sy = s.Top; sy < s.Bottom; ++sy) {
     const std::uint32_t* in = from->Row(sy - dest.Top) + (s.Left - dest.Left);
     std::uint32_t* out = surface.Row(sy) + s.Left;

@@ -15,7 +15,7 @@
 #include "platform/graphics/Surface.h"
 #include "platform/core/Types.h"
 
-class TBitmap;
+class TGraphic;
 
 constexpr unsigned DT_LEFT = 0;
 constexpr unsigned DT_CENTER = 1;
@@ -69,9 +69,9 @@ class TCanvas : public TObject {
   void LineTo(int x, int y);
   // Joins the points; the last one is left out.
   void Polyline(std::span<const TPoint> points);
-  // Copies the bitmap with its top-left corner at (x, y); a transparent bitmap leaves its
+  // Copies the picture with its top-left corner at (x, y); a transparent picture leaves its
   // key-coloured pixels out.
-  void Draw(int x, int y, const TBitmap& bitmap);
+  void Draw(int x, int y, const TGraphic& graphic);
   // Text whose cell's top-left corner is at (x, y): glyphs in the font colour over cells in the
   // brush colour (unless bsClear). Moves the pen position to the end of the text.
   void TextOut(int x, int y, const AnsiString& text);

@@ -2,10 +2,16 @@
 
 #include <algorithm>
 
-std::uint32_t ColorToPixel(TColor color) {
-  std::uint32_t bgr = ColorToRGB(color);
-  return ((bgr & 0xFFu) << 16) | (bgr & 0xFF00u) | ((bgr >> 16) & 0xFFu);
-}
+namespace {
+
+// A colour is 0x00BBGGRR, a pixel 0x00RRGGBB: each is the other with red and blue swapped.
+std::uint32_t SwapRedAndBlue(std::uint32_t v) { return ((v & 0xFFu) << 16) | (v & 0xFF00u) | ((v >> 16) & 0xFFu); }
+
+}  // namespace
+
+std::uint32_t ColorToPixel(TColor color) { return SwapRedAndBlue(ColorToRGB(color)); }
+
+TColor PixelToColor(std::uint32_t pixel) { return static_cast<TColor>(SwapRedAndBlue(pixel)); }
 
 TSurface::TSurface(int width, int height, std::uint32_t fill)
     : width_(std::max(width, 0)),

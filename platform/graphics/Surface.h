@@ -8,6 +8,7 @@
 
 // Pixels are 0x00RRGGBB, the layout that SDL's XRGB8888 surfaces use.
 std::uint32_t ColorToPixel(TColor color);
+TColor PixelToColor(std::uint32_t pixel);
 
 // over laid on under with a coverage of a (0 to 255), each channel rounded to the nearest.
 inline std::uint32_t BlendPixel(std::uint32_t under, std::uint32_t over, unsigned a) {
