@@ -1,7 +1,6 @@
 #include "platform/core/Component.h"
 
 #include <algorithm>
-#include <cctype>
 
 TComponent::TComponent(TComponent* AOwner) {
   if (AOwner) AOwner->InsertComponent(this);
@@ -16,14 +15,8 @@ TComponent::~TComponent() {
 void TComponent::SetName(const AnsiString& value) { name_ = value; }
 
 TComponent* TComponent::FindComponent(const AnsiString& name) const {
-  auto same = [&](const AnsiString& other) {
-    return other.size() == name.size() &&
-           std::equal(other.begin(), other.end(), name.begin(), [](char a, char b) {
-             return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-           });
-  };
   for (const auto& c : components_)
-    if (!name.empty() && same(c->Name())) return c.get();
+    if (!name.empty() && SameText(c->Name(), name)) return c.get();
   return nullptr;
 }
 

@@ -1,8 +1,9 @@
 #include "platform/core/Resources.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
+
+#include "platform/core/Types.h"
 
 namespace {
 
@@ -14,15 +15,8 @@ std::optional<std::span<const ResourceEntry>>& Replacement() {
 }  // namespace
 
 const ResourceEntry* FindResource(std::string_view name) {
-  auto same = [name](const ResourceEntry& e) {
-    std::string_view n(e.Name);
-    return n.size() == name.size() &&
-           std::equal(n.begin(), n.end(), name.begin(), [](char a, char b) {
-             return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
-           });
-  };
   auto all = Replacement() ? *Replacement() : ModuleResources();
-  auto it = std::find_if(all.begin(), all.end(), same);
+  auto it = std::find_if(all.begin(), all.end(), [name](const ResourceEntry& e) { return SameText(e.Name, name); });
   return it == all.end() ? nullptr : &*it;
 }
 

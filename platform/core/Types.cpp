@@ -2,6 +2,23 @@
 
 #include <algorithm>
 
+namespace {
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
+
+}  // namespace
+
+AnsiString LowerCase(std::string_view name) {
+  AnsiString lower(name);
+  for (char& c : lower) c = LowerAscii(c);
+  return lower;
+}
+
+bool SameText(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+}
+
 std::uint32_t ColorToRGB(TColor color) {
   auto value = static_cast<std::uint32_t>(color);
   if ((value & 0xFF000000u) != 0xFF000000u) return value & 0x00FFFFFFu;

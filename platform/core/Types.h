@@ -3,9 +3,15 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Single-byte text in the Windows Cyrillic code page (1251).
 using AnsiString = std::string;
+
+// Names (of components, resources, window classes, font families) match without regard to the
+// case of ASCII letters; every other byte must be the same. AnsiSameText also folds Cyrillic.
+AnsiString LowerCase(std::string_view name);
+bool SameText(std::string_view a, std::string_view b);
 
 // 0x00BBGGRR, or a system colour with the high byte 0xFF.
 using TColor = std::int32_t;

@@ -1,23 +1,8 @@
 #include "platform/files/IniText.h"
 
-#include <array>
+#include "platform/text/Text1251.h"
 
 namespace {
-
-constexpr std::array<unsigned char, 256> MakeFoldTable() {
-  std::array<unsigned char, 256> fold{};
-  for (int c = 0; c < 256; ++c) fold[c] = static_cast<unsigned char>(c);
-  for (int c = 'A'; c <= 'Z'; ++c) fold[c] = static_cast<unsigned char>(c + 32);
-  for (int c = 0xC0; c <= 0xDF; ++c) fold[c] = static_cast<unsigned char>(c + 32);  // А-Я
-  // The other capital letters of 1251 and their small ones: Ђ Ѓ Љ Њ Ќ Ћ Џ Ў Ј Ґ Ё Є Ї І Ѕ.
-  const unsigned char pairs[][2] = {{0x80, 0x90}, {0x81, 0x83}, {0x8A, 0x9A}, {0x8C, 0x9C}, {0x8D, 0x9D},
-                                    {0x8E, 0x9E}, {0x8F, 0x9F}, {0xA1, 0xA2}, {0xA3, 0xBC}, {0xA5, 0xB4},
-                                    {0xA8, 0xB8}, {0xAA, 0xBA}, {0xAF, 0xBF}, {0xB2, 0xB3}, {0xBD, 0xBE}};
-  for (const auto& pair : pairs) fold[pair[0]] = pair[1];
-  return fold;
-}
-
-constexpr std::array<unsigned char, 256> kFold = MakeFoldTable();
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
@@ -64,13 +49,13 @@ Place Locate(const std::string& bytes, std::string_view section, std::string_vie
     if (!line.empty() && line.front() == '[') {
       const std::size_t close = line.find(']');
       std::string_view name = close == std::string_view::npos ? line.substr(1) : line.substr(1, close - 1);
-      inSection = SameIniName(Trim(name), section);
+      inSection = AnsiSameText(Trim(name), section);
       inFirstSection = inSection && !place.sectionFound;
       place.sectionFound = place.sectionFound || inSection;
       anchor = inFirstSection;
     } else if (!line.empty() && line.front() != ';' && line.find('=') != std::string_view::npos && inSection) {
       const std::size_t eq = line.find('=');
-      if (SameIniName(Trim(line.substr(0, eq)), key)) {
+      if (AnsiSameText(Trim(line.substr(0, eq)), key)) {
         std::size_t begin = first + eq + 1;
         std::size_t end = contentEnd;
         while (begin < end && IsBlank(bytes[begin])) ++begin;
@@ -104,13 +89,6 @@ bool EndsWithBlankLine(const std::string& bytes) {
 }
 
 }  // namespace
-
-bool SameIniName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (kFold[static_cast<unsigned char>(a[i])] != kFold[static_cast<unsigned char>(b[i])]) return false;
-  return true;
-}
 
 bool IniText::Find(std::string_view section, std::string_view key, AnsiString& value) const {
   Place place = Locate(bytes_, section, key);

@@ -37,6 +37,3 @@ class IniText {
  private:
   std::string bytes_;
 };
-
-// Equal without regard to the case of ASCII and 1251 letters.
-bool SameIniName(std::string_view a, std::string_view b);

@@ -1,7 +1,6 @@
 #include "platform/graphics/SymbolFace.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -49,9 +48,7 @@ SymbolFace::SymbolFace(int height) : em_(EmFor(height)) {
 }
 
 bool SymbolFace::Serves(const AnsiString& fontName) {
-  std::string lower = fontName;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  return lower == "wingdings 3";
+  return SameText(fontName, "Wingdings 3");
 }
 
 int SymbolFace::Advance(unsigned char ansiChar) const { return ansiChar == '1' ? triangleAdvance_ : blankAdvance_; }

@@ -133,6 +133,18 @@ AnsiString AnsiLowerCase(std::string_view text) {
   return out;
 }
 
+bool AnsiSameText(std::string_view a, std::string_view b) {
+  // INI files compare names on every line they read, so each byte's case is worked out once.
+  static const auto lower = [] {
+    std::array<char, 256> table{};
+    for (int c = 0; c < 256; ++c) table[c] = AnsiLowerChar(static_cast<char>(c));
+    return table;
+  }();
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return lower[static_cast<unsigned char>(x)] == lower[static_cast<unsigned char>(y)];
+  });
+}
+
 AnsiString Utf8ToAnsi(std::string_view utf8) {
   AnsiString out;
   out.reserve(utf8.size());

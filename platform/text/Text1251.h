@@ -21,3 +21,5 @@ char AnsiUpperChar(char c);
 char AnsiLowerChar(char c);
 AnsiString AnsiUpperCase(std::string_view text);
 AnsiString AnsiLowerCase(std::string_view text);
+// Equal without regard to letter case in 1251, Latin and Cyrillic.
+bool AnsiSameText(std::string_view a, std::string_view b);

@@ -1,19 +1,11 @@
 #include "platform/ui/WindowHandle.h"
 
-#include <algorithm>
-#include <cctype>
 #include <map>
 
 #include "platform/core/Exception.h"
 #include "platform/ui/WinControl.h"
 
 namespace {
-
-AnsiString Lower(AnsiString text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
-  return text;
-}
 
 std::map<AnsiString, TWindowClassFactory>& Classes() {
   static std::map<AnsiString, TWindowClassFactory> classes;
@@ -56,14 +48,14 @@ void TWindowHandle::NotifyParent(unsigned code) {
 }
 
 void RegisterWindowClass(const AnsiString& name, TWindowClassFactory factory) {
-  Classes()[Lower(name)] = std::move(factory);
+  Classes()[LowerCase(name)] = std::move(factory);
 }
 
-bool IsWindowClassRegistered(const AnsiString& name) { return Classes().count(Lower(name)) != 0; }
+bool IsWindowClassRegistered(const AnsiString& name) { return Classes().count(LowerCase(name)) != 0; }
 
 std::unique_ptr<TWindowHandle> CreateWindowOfClass(TWinControl& control, const TCreateParams& params) {
   if (params.SysClassName.empty()) return std::make_unique<TWindowHandle>(control, params);
-  auto it = Classes().find(Lower(params.SysClassName));
+  auto it = Classes().find(LowerCase(params.SysClassName));
   if (it == Classes().end())
     throw EInvalidOperation(FormatMessage("Window class '%s' is not registered", params.SysClassName));
   return it->second(control, params);

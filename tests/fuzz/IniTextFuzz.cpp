@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/files/IniText.h"
+#include "platform/text/Text1251.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 namespace {
@@ -93,7 +94,7 @@ void CheckEdit(IniText& text, const Edit& edit, const std::vector<std::pair<std:
   FuzzCheck(text.Find(edit.Section, edit.Key, now) && now == edit.Value, "the key reads back as set");
   for (std::size_t i = 0; i < watched.size(); ++i) {
     const auto& [section, key] = watched[i];
-    if (SameIniName(section, edit.Section) && SameIniName(key, edit.Key)) continue;
+    if (AnsiSameText(section, edit.Section) && AnsiSameText(key, edit.Key)) continue;
     AnsiString value;
     const bool found = text.Find(section, key, value);
     FuzzCheck(found == othersBefore[i].first && value == othersBefore[i].second, "no other key changes");

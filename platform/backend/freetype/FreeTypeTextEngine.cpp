@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -38,11 +37,6 @@ constexpr int kLargestEmPixels = 1000;
 // looks like -11; a height between them is rounded down the same way here.
 constexpr const char* kBitmapSansName = "MS Sans Serif";
 constexpr int kBitmapSansEms[] = {11, 13, 16, 19, 24, 32};
-
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-  return s;
-}
 
 int CeilDiv(long a, long b) { return static_cast<int>((a + b - 1) / b); }
 int RoundDiv(long a, long b) { return static_cast<int>(a >= 0 ? (a + b / 2) / b : -((-a + b / 2) / b)); }
@@ -78,7 +72,7 @@ bool MatchFamily(const std::string& family, bool bold, bool italic, FaceFile& fi
   bool same = false;
   FcChar8* name = nullptr;
   for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i)
-    if (Lower(reinterpret_cast<const char*>(name)) == Lower(family)) same = true;
+    if (SameText(reinterpret_cast<const char*>(name), family)) same = true;
   FcChar8* path = nullptr;
   if (same && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
     file.Path = reinterpret_cast<const char*>(path);
@@ -327,12 +321,12 @@ struct FreeTypeTextEngine::Impl {
   std::map<std::tuple<AnsiString, int, int>, std::shared_ptr<const FontFace>> ByFont;  // name, height, styles
 
   const FaceFile& Resolve(const AnsiString& name, bool bold, bool italic) {
-    auto key = std::make_tuple(Lower(name), bold, italic);
+    auto key = std::make_tuple(LowerCase(name), bold, italic);
     auto it = Files.find(key);
     if (it != Files.end()) return it->second;
     std::vector<std::string> families;
     bool mapped = std::any_of(std::begin(kMappedNames), std::end(kMappedNames),
-                              [&](const char* n) { return Lower(n) == Lower(name); });
+                              [&](const char* n) { return SameText(n, name); });
     if (!mapped && !name.empty()) families.push_back(AnsiToUtf8(name));
     families.push_back(kDefaultFamily);
     families.push_back(kFallbackFamily);
@@ -384,7 +378,7 @@ std::shared_ptr<const FontFace> FreeTypeTextEngine::FindFace(const TFont& font) 
     return impl_->Faces.emplace(key, std::make_shared<SymbolFace>(font.Height())).first->second;
   }
   const FaceFile& file = impl_->Resolve(font.Name(), font.Style() & fsBold, font.Style() & fsItalic);
-  bool bitmapSizes = Lower(font.Name()) == Lower(kBitmapSansName);
+  bool bitmapSizes = SameText(font.Name(), kBitmapSansName);
   auto key = std::make_tuple(file.Path, file.Index, font.Height(),
                              (file.SyntheticBold ? 1 : 0) | (file.SyntheticItalic ? 2 : 0) | (bitmapSizes ? 4 : 0));
   auto it = impl_->Faces.find(key);

@@ -8,6 +8,7 @@
 
 #include "platform/files/IniFile.h"
 #include "platform/files/IniText.h"
+#include "platform/text/Text1251.h"
 #include "tests/support/TempWorkingDirectory.h"
 
 namespace {
@@ -131,7 +132,7 @@ void WriteRandomFiles(Store& store, int rounds) {
     std::size_t i = 0;
     for (const char* s : kSections)
       for (const char* k : kKeys) {
-        if (!(SameIniName(s, section) && SameIniName(k, key))) {
+        if (!(AnsiSameText(s, section) && AnsiSameText(k, key))) {
           EXPECT_EQ(store.Read(s, k, missing), others[i]) << "[" << s << "] " << k;
         }
         ++i;

@@ -52,15 +52,6 @@ TEST(IniText, NulIsAnOrdinaryByte) {
   EXPECT_EQ(value, std::string("1\0002", 3));
 }
 
-TEST(IniText, NamesIgnoreTheCaseOfAsciiAnd1251LettersOnly) {
-  EXPECT_TRUE(SameIniName("Position_X", "POSITION_x"));
-  EXPECT_TRUE(SameIniName("\xC0\xDF\xA8\x80\xA5", "\xE0\xFF\xB8\x90\xB4"));  // АЯЁЂҐ / аяёђґ
-  EXPECT_FALSE(SameIniName("Freq", "Freq "));
-  EXPECT_FALSE(SameIniName("[", "{"));           // 32 apart, but no letters
-  EXPECT_FALSE(SameIniName("\xA9", "\xB9"));      // (c) and No.: 16 apart like some pairs, no letters
-  EXPECT_FALSE(SameIniName("\xC0", "\xC1"));      // А and Б
-}
-
 struct SetCase {
   const char* name;
   std::string file;

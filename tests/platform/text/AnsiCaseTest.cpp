@@ -34,4 +34,13 @@ TEST(AnsiCase, WholeTextsChangeLetterByLetter) {
   EXPECT_EQ(AnsiLowerCase(Utf8ToAnsi("ТАЙМЕР Zorvik ЇҐ")), Utf8ToAnsi("таймер zorvik їґ"));
 }
 
+TEST(AnsiCase, SameTextIgnoresTheCaseOfAsciiAnd1251LettersOnly) {
+  EXPECT_TRUE(AnsiSameText("Position_X", "POSITION_x"));
+  EXPECT_TRUE(AnsiSameText("\xC0\xDF\xA8\x80\xA5", "\xE0\xFF\xB8\x90\xB4"));  // АЯЁЂҐ / аяёђґ
+  EXPECT_FALSE(AnsiSameText("Freq", "Freq "));
+  EXPECT_FALSE(AnsiSameText("[", "{"));           // 32 apart, but no letters
+  EXPECT_FALSE(AnsiSameText("\xA9", "\xB9"));      // (c) and No.: 16 apart like some pairs, no letters
+  EXPECT_FALSE(AnsiSameText("\xC0", "\xC1"));      // А and Б
+}
+
 }  // namespace
