@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "platform/core/Types.h"
+
 struct TMessage {
   unsigned Msg = 0;
   std::intptr_t WParam = 0;
@@ -129,3 +131,23 @@ constexpr std::uint32_t ES_PASSWORD = 0x0020;
 constexpr std::uint32_t ES_AUTOVSCROLL = 0x0040;
 constexpr std::uint32_t ES_AUTOHSCROLL = 0x0080;
 constexpr std::uint32_t ES_READONLY = 0x0800;
+
+// Answers WM_SETTEXT, WM_GETTEXT and WM_GETTEXTLENGTH from a text that the caller keeps; false
+// for any other message.
+inline bool AnswerTextMessage(TMessage& message, AnsiString& text) {
+  switch (message.Msg) {
+    case WM_SETTEXT:
+      text = *reinterpret_cast<const AnsiString*>(message.LParam);
+      message.Result = 1;
+      return true;
+    case WM_GETTEXT:
+      *reinterpret_cast<AnsiString*>(message.LParam) = text;
+      message.Result = static_cast<std::intptr_t>(text.size());
+      return true;
+    case WM_GETTEXTLENGTH:
+      message.Result = static_cast<std::intptr_t>(text.size());
+      return true;
+    default:
+      return false;
+  }
+}

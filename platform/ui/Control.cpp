@@ -342,23 +342,7 @@ void TControl::WndProc(TMessage& Message) {
   }
 }
 
-void TControl::DefaultHandler(TMessage& Message) {
-  switch (Message.Msg) {
-    case WM_SETTEXT:
-      text_ = *reinterpret_cast<const AnsiString*>(Message.LParam);
-      Message.Result = 1;
-      break;
-    case WM_GETTEXT:
-      *reinterpret_cast<AnsiString*>(Message.LParam) = text_;
-      Message.Result = static_cast<std::intptr_t>(text_.size());
-      break;
-    case WM_GETTEXTLENGTH:
-      Message.Result = static_cast<std::intptr_t>(text_.size());
-      break;
-    default:
-      break;
-  }
-}
+void TControl::DefaultHandler(TMessage& Message) { AnswerTextMessage(Message, text_); }
 
 void TControl::ButtonDown(TMessage& message, TMouseButton button, bool doubleClick) {
   auto alive = AliveToken();

@@ -24,23 +24,7 @@ int TWindowHandle::EdgeWidth() const {
 
 TWindowHandle::~TWindowHandle() = default;
 
-void TWindowHandle::WindowProc(TMessage& message) {
-  switch (message.Msg) {
-    case WM_SETTEXT:
-      text_ = *reinterpret_cast<const AnsiString*>(message.LParam);
-      message.Result = 1;
-      break;
-    case WM_GETTEXT:
-      *reinterpret_cast<AnsiString*>(message.LParam) = text_;
-      message.Result = static_cast<std::intptr_t>(text_.size());
-      break;
-    case WM_GETTEXTLENGTH:
-      message.Result = static_cast<std::intptr_t>(text_.size());
-      break;
-    default:
-      break;
-  }
-}
+void TWindowHandle::WindowProc(TMessage& message) { AnswerTextMessage(message, text_); }
 
 void TWindowHandle::NotifyParent(unsigned code) {
   if (TWinControl* parent = control_.Parent())
