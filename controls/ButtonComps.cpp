@@ -135,8 +135,6 @@ void TSelButton::DrawLook(Look look, bool assignFont) {
 }
 
 void RegisterButtonComps(FormClasses& classes) {
-  static const FormEnum<TAlignment> kAlignments{
-      {"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}, {"taCenter", taCenter}};
   classes.Creatable<TSelButton>("TSelButton", "TGraphicControl")
       .Text("Caption", &TSelButton::SetCaption)
       .Int("Color", &TSelButton::SetColor, "TColor")
@@ -150,6 +148,6 @@ void RegisterButtonComps(FormClasses& classes) {
       .Int("ColorOverCaption", &TSelButton::SetColorOverCaption, "TColor")
       .Int("ColorOver", &TSelButton::SetColorOver, "TColor")
       .Int("ColorDown", &TSelButton::SetColorDown, "TColor")
-      .Enum("Alignment", &TSelButton::SetAlignment, kAlignments)
+      .Enum("Alignment", &TSelButton::SetAlignment, AlignmentIdentifiers())
       .Int("BorderWidth", &TSelButton::SetBorderWidth);
 }

@@ -5,9 +5,7 @@
 #include "platform/text/IntText.h"
 #include "platform/text/Text1251.h"
 
-void FormValueContext::Fail(const std::string& what) const {
-  throw Exception("Form description line " + IntToStr(property_.Line) + ": " + what);
-}
+void FormValueContext::Fail(const std::string& what) const { FailFormDescription(property_.Line, what); }
 
 int FormValueContext::ReadInt(const FormValue& value, const std::string& constants) const {
   std::int64_t number = 0;

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/core/Exception.h"
+#include "platform/text/IntText.h"
 
 namespace {
 
@@ -142,9 +143,7 @@ class Parser {
     }
   }
 
-  [[noreturn]] void Fail(const std::string& what) const {
-    throw Exception("form description, line " + std::to_string(line_) + ": " + what);
-  }
+  [[noreturn]] void Fail(const std::string& what) const { FailFormDescription(line_, what); }
 
   std::string_view text_;
   std::size_t pos_ = 0;
@@ -154,3 +153,7 @@ class Parser {
 }  // namespace
 
 FormNode ParseFormDescription(std::string_view text) { return Parser(text).Document(); }
+
+void FailFormDescription(int line, const std::string& what) {
+  throw Exception("Form description line " + IntToStr(line) + ": " + what);
+}

@@ -42,3 +42,7 @@ struct FormNode {
 
 // Parses one top-level component; raises Exception naming the line of the first fault.
 FormNode ParseFormDescription(std::string_view text);
+
+// Raises Exception "Form description line N: <what>", the one form of every fault found in a
+// form description, whether in parsing it or in building the components that it describes.
+[[noreturn]] void FailFormDescription(int line, const std::string& what);

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "platform/ui/Control.h"
-#include "platform/text/IntText.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/WinControl.h"
 
@@ -27,9 +26,7 @@ class Reader {
   }
 
  private:
-  [[noreturn]] static void Fail(int line, const std::string& what) {
-    throw Exception("Form description line " + IntToStr(line) + ": " + what);
-  }
+  [[noreturn]] static void Fail(int line, const std::string& what) { FailFormDescription(line, what); }
 
   void ReadChildren(TComponent& parent, const FormNode& node) {
     for (const FormNode& child : node.Children) {

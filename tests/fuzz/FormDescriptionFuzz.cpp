@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     tree = ParseFormDescription(text);
   } catch (const Exception& e) {
-    FuzzCheck(e.Message().starts_with("form description, line "), "a fault names its line");
+    FuzzCheck(e.Message().starts_with("Form description line "), "a fault names its line");
     return 0;
   }
   int lines = 1;

@@ -50,12 +50,12 @@ TEST(FormDescription, NamesTheLineOfAFault) {
     const char* text;
     const char* message;
   } cases[] = {
-      {"A: TA {\n  Left = \n}", "form description, line 3: a name was expected"},
-      {"A: TA {\n  Caption = \"open\n}", "form description, line 2: unterminated string"},
-      {"A: TA {\n  Left = 1\n", "form description, line 3: missing '}' for A"},
-      {"A: TA { } B", "form description, line 1: text after the end of the form"},
-      {"A TA { }", "form description, line 1: ':' was expected"},
-      {"A: TA { Tag = 99999999999 }", "form description, line 1: number out of range"},
+      {"A: TA {\n  Left = \n}", "Form description line 3: a name was expected"},
+      {"A: TA {\n  Caption = \"open\n}", "Form description line 2: unterminated string"},
+      {"A: TA {\n  Left = 1\n", "Form description line 3: missing '}' for A"},
+      {"A: TA { } B", "Form description line 1: text after the end of the form"},
+      {"A TA { }", "Form description line 1: ':' was expected"},
+      {"A: TA { Tag = 99999999999 }", "Form description line 1: number out of range"},
   };
   for (const auto& c : cases) {
     try {
