@@ -4,15 +4,16 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "app/EditDefaults.h"
 #include "app/TimerForm.h"
 #include "platform/os/Os.h"
 
 void SoundAlarm() {
   if (!MainForm->GetChecked(ViewItem::XPCheckBox1)) return;
-  const std::int32_t repeats = MainForm->IntegerOrRepair(ViewItem::XPEdit1, 3);
-  const std::int32_t frequency = MainForm->IntegerOrRepair(ViewItem::XPEdit2, 2600);
+  const std::int32_t repeats = MainForm->IntegerOrRepair(ViewItem::XPEdit1, kDefaultRepeats);
+  const std::int32_t frequency = MainForm->IntegerOrRepair(ViewItem::XPEdit2, kDefaultFrequency);
   // A negative duration plays and pauses as 0, so that it never blocks longer than 0 would.
-  const std::int32_t duration = std::max(MainForm->IntegerOrRepair(ViewItem::XPEdit3, 50), std::int32_t{0});
+  const std::int32_t duration = std::max(MainForm->IntegerOrRepair(ViewItem::XPEdit3, kDefaultDuration), std::int32_t{0});
   if (repeats <= 0) return;
   // Two thirds of the duration, rounded; the fraction is never a half, so there is no tie.
   const auto pause = static_cast<int>((2 * std::int64_t{duration} + 1) / 3);

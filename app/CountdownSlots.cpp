@@ -5,8 +5,9 @@
 #include <cstdint>
 
 #include "app/AlarmBeeper.h"
+#include "app/EditDefaults.h"
+#include "app/MainWindowLook.h"
 #include "app/TimerForm.h"
-#include "controls/Palette.h"
 #include "platform/text/IntText.h"
 
 bool Running1 = false;
@@ -45,8 +46,8 @@ bool IsZeroText(const AnsiString& text) { return text == "00" || text == "0"; }
 }  // namespace
 
 void CheckPresetEdits() {
-  MainForm->IntegerOrRepair(ViewItem::TimerMinEdit, 10);
-  MainForm->IntegerOrRepair(ViewItem::TimerSecEdit, 0);
+  MainForm->IntegerOrRepair(ViewItem::TimerMinEdit, kDefaultMinutes);
+  MainForm->IntegerOrRepair(ViewItem::TimerSecEdit, kDefaultSeconds);
 }
 
 void RefreshSlotLabels() {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "app/EditDefaults.h"
+#include "app/MainWindowLook.h"
 #include "app/TimerForm.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/IniFile.h"
@@ -13,21 +15,22 @@
 namespace {
 
 const AnsiString kFileName = "Zorvik.ini";
-constexpr int kCompactPanelWidth = 117;
 
-// The five edit boxes in file order, with the text that each gets when there is no file and when
+// The five edit boxes in file order, with the value that each gets when there is no file and when
 // its value cannot be read.
 struct EditSetting {
   const char* Section;
   const char* Key;
   ViewItem Edit;
-  const char* Fallback;
+  std::int32_t Fallback;
 };
 
 constexpr EditSetting kEditSettings[] = {
-    {"Beep", "Repeat", ViewItem::XPEdit1, "3"},      {"Beep", "Freq", ViewItem::XPEdit2, "2600"},
-    {"Beep", "Duration", ViewItem::XPEdit3, "50"},   {"Timer", "Min", ViewItem::TimerMinEdit, "10"},
-    {"Timer", "Sec", ViewItem::TimerSecEdit, "0"},
+    {"Beep", "Repeat", ViewItem::XPEdit1, kDefaultRepeats},
+    {"Beep", "Freq", ViewItem::XPEdit2, kDefaultFrequency},
+    {"Beep", "Duration", ViewItem::XPEdit3, kDefaultDuration},
+    {"Timer", "Min", ViewItem::TimerMinEdit, kDefaultMinutes},
+    {"Timer", "Sec", ViewItem::TimerSecEdit, kDefaultSeconds},
 };
 
 // Joined without looking at the directory's last character, so a root directory gives two
@@ -54,11 +57,11 @@ void WriteSetting(const AnsiString& section, const AnsiString& key, const AnsiSt
 }
 
 void LoadSettings() {
-  MainForm->SetPanelWidth(kCompactPanelWidth);
+  MainForm->SetPanelWidth(kCompactWidth);
   // The bare name: the same file in the working directory that the reads open.
   if (!FileExists(kFileName)) {
     MainForm->SetChecked(ViewItem::XPCheckBox1, true);
-    for (const EditSetting& setting : kEditSettings) MainForm->SetText(setting.Edit, setting.Fallback);
+    for (const EditSetting& setting : kEditSettings) MainForm->SetText(setting.Edit, IntToStr(setting.Fallback));
     return;
   }
 
@@ -84,7 +87,7 @@ void LoadSettings() {
       MainForm->SetText(setting.Edit, IntToStr(number));
     } else {
       errors += ReadErrorLine(setting.Section, setting.Key, true);
-      MainForm->SetText(setting.Edit, setting.Fallback);
+      MainForm->SetText(setting.Edit, IntToStr(setting.Fallback));
     }
   }
   if (!errors.empty()) MessageBoxA(errors, Utf8ToAnsi("Ошибка загрузки настроек"), MB_OK);

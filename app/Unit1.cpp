@@ -1,7 +1,7 @@
 #include "app/Unit1.h"
 
+#include "app/MainWindowLook.h"
 #include "controls/ButtonComps.h"
-#include "controls/Palette.h"
 #include "controls/XPCheckBox.h"
 #include "controls/XPEdit.h"
 #include "controls/XPPanel.h"
@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kCompactWidth = 117;
-constexpr int kExpandedWidth = 448;
 constexpr int kCloseLeftCompact = 99;
 constexpr int kCloseLeftExpanded = 429;
 // Move, plus the caption hit-test code: the window follows the pointer as if its caption bar

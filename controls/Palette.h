@@ -1,20 +1,15 @@
-// The program's own colours (0x00BBGGRR) and line widths, by name: the XP look of the controls
-// and the tiles and buttons of the main window. The form description writes the same numbers.
+// The controls' own colours (0x00BBGGRR) and line widths, by name: their XP look. The form
+// description writes the same numbers.
 #pragma once
 
 #include "platform/core/Types.h"
 
-// The controls.
 constexpr TColor kFrameGrey = 12114135;          // an XP panel's border, a disabled edit box's rings
 constexpr TColor kEditFrameBlue = 12558207;      // an enabled edit box's rings
 constexpr TColor kPanelCaptionBlue = 13652736;   // an XP panel's caption
 constexpr TColor kGreenGrey = 10795396;          // a select button under the pointer and pressed
 constexpr TColor kCheckFrameBlue = 8409119;      // dark steel blue around both check-box faces
 constexpr TColor kCheckDisabledGrey = 12568783;  // light warm grey outline of the disabled box
-
-// The main window.
-constexpr TColor kRunningBlue = 15247987;  // a running tile, a lit button
-constexpr TColor kRanOutOrange = 5614335;  // a tile whose countdown has run out
 
 // Line widths in pixels.
 constexpr int kThinLine = 1;          // the default border of the XP controls
