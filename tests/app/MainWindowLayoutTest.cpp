@@ -132,7 +132,10 @@ TEST_F(MainWindowLayout, TheThreeButtons) {
   }
 }
 
-TEST_F(MainWindowLayout, TheFourTilesWithTheirLabelsAndSpeedButtons) {
+// Pinned to the measures and pixels of the Linux fonts: the suffix keeps them off the Windows runs.
+using MainWindowLayoutLinuxFonts = MainWindowLayout;
+
+TEST_F(MainWindowLayoutLinuxFonts, TheFourTilesWithTheirLabelsAndSpeedButtons) {
   struct Row {
     const char* Tile;
     int Left;
@@ -190,7 +193,7 @@ TEST_F(MainWindowLayout, TheFourTilesWithTheirLabelsAndSpeedButtons) {
   }
 }
 
-TEST_F(MainWindowLayout, TheSettingsArea) {
+TEST_F(MainWindowLayoutLinuxFonts, TheSettingsArea) {
   struct LabelRow {
     const char* Name;
     int Left;

@@ -116,7 +116,10 @@ INSTANTIATE_TEST_SUITE_P(Ways, MainWindowOtherCloses, ::testing::Values(EventKin
 
 // A file that cannot be written (here a directory stands in its place) keeps the window open
 // and shows the general error report, titled with the application's title.
-TEST_F(MainWindowLifecycle, AFailedSaveKeepsTheWindowOpenWithTheErrorReport) {
+// Pinned to the POSIX file system: the suffix keeps them off the Windows runs.
+using MainWindowLifecyclePosix = MainWindowLifecycle;
+
+TEST_F(MainWindowLifecyclePosix, AFailedSaveKeepsTheWindowOpenWithTheErrorReport) {
   std::filesystem::create_directory(directory.File("Zorvik.ini"));
   CreateAndShow();
   Click(*form->SelButton1);

@@ -102,14 +102,17 @@ TEST_F(SettingsSave, EachValueGoesToTheFileOfTheWorkingDirectoryThroughItsOwnAcc
   EXPECT_EQ(value, "Error");
 }
 
-TEST_F(SettingsSave, AReadOnlyFileRaisesTheWriteErrorAndStaysAsItWas) {
+// Pinned to the POSIX file system: the suffix keeps them off the Windows runs.
+using SettingsSavePosix = SettingsSave;
+
+TEST_F(SettingsSavePosix, AReadOnlyFileRaisesTheWriteErrorAndStaysAsItWas) {
   WriteWholeFile(IniPath(), SettingsText());
   fs::permissions(IniPath(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   SetView(1, 2, false, "9", "9", "9", "9", "9");
   ExpectSaveFails();
 }
 
-TEST_F(SettingsSave, AReadOnlyDirectoryRaisesTheWriteErrorWithoutAFileAndRewritesAFileInPlace) {
+TEST_F(SettingsSavePosix, AReadOnlyDirectoryRaisesTheWriteErrorWithoutAFileAndRewritesAFileInPlace) {
   SetView(1, 2, false, "9", "9", "9", "9", "9");
   fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec);
   ExpectSaveFails();  // no file is created
@@ -123,7 +126,7 @@ TEST_F(SettingsSave, AReadOnlyDirectoryRaisesTheWriteErrorWithoutAFileAndRewrite
                                                     {"Min", "9"}, {"Sec", "9"}}));
 }
 
-TEST_F(SettingsSave, AFileThatBecomesReadOnlyDuringTheSaveGetsNoKeyAtAll) {
+TEST_F(SettingsSavePosix, AFileThatBecomesReadOnlyDuringTheSaveGetsNoKeyAtAll) {
   WriteWholeFile(IniPath(), SettingsText());
   SetView(1, 2, false, "9", "9", "9", "9", "9");
   // The switch is read after the position has been set: the file becomes read-only there.

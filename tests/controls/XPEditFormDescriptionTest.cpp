@@ -22,7 +22,8 @@ void ReadMainWindowEdits(TForm& form) {
   ReadForm(form, description, classes, FormHandlers());
 }
 
-TEST(XPEditFormDescription, EveryBoxEndsWithTheHeightOfItsFont) {
+// Pinned to the measures and pixels of the Linux fonts: the suffix keeps them off the Windows runs.
+TEST(XPEditFormDescriptionLinuxFonts, EveryBoxEndsWithTheHeightOfItsFont) {
   HeadlessApp app;
   auto* form = new TForm(&app.App());
   ReadMainWindowEdits(*form);

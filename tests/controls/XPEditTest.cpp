@@ -15,7 +15,10 @@ class XPEditTest : public XPEditFixture {
   }
 };
 
-TEST_F(XPEditTest, HeightFollowsTheFontUntilTheWindowExists) {
+// Pinned to the measures and pixels of the Linux fonts: the suffix keeps them off the Windows runs.
+using XPEditTestLinuxFonts = XPEditTest;
+
+TEST_F(XPEditTestLinuxFonts, HeightFollowsTheFontUntilTheWindowExists) {
   TXPEdit* edit = MakeEdit();
   // Height 19 was set before the font, as the form description stores it: the font wins.
   EXPECT_EQ(edit->Height(), 21);

@@ -9,7 +9,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(FileSystem, FileExistsForFilesOnlyAndLooksInTheWorkingDirectory) {
+// Pinned to the POSIX file system: the suffix keeps them off the Windows runs.
+TEST(FileSystemPosix, FileExistsForFilesOnlyAndLooksInTheWorkingDirectory) {
   TempWorkingDirectory dir;
   WriteWholeFile(dir.File("Zorvik.ini"), "");
   fs::create_directory(dir.File("folder"));
@@ -20,7 +21,7 @@ TEST(FileSystem, FileExistsForFilesOnlyAndLooksInTheWorkingDirectory) {
   EXPECT_FALSE(FileExists("missing"));
 }
 
-TEST(FileSystem, CurrentDirHasNoTrailingSeparatorExceptAtTheRoot) {
+TEST(FileSystemPosix, CurrentDirHasNoTrailingSeparatorExceptAtTheRoot) {
   TempWorkingDirectory dir;
   EXPECT_EQ(GetCurrentDir(), dir.Path());
   EXPECT_NE(GetCurrentDir().back(), '/');

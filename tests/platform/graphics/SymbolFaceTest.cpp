@@ -25,7 +25,8 @@ TEST(SymbolFace, StandsInForWingdings3InAnyCase) {
   EXPECT_EQ(engine.Face(font), engine.Face(font));
 }
 
-TEST(SymbolFace, MetricsFollowTheDefaultSansFace) {
+// Pinned to the measures and pixels of the Linux fonts: the suffix keeps them off the Windows runs.
+TEST(SymbolFaceLinuxFonts, MetricsFollowTheDefaultSansFace) {
   HeadlessBackend backend;
   TextEngine& engine = CurrentTextEngine();
   for (int height : {-11, -16, -24, 13, 28}) {

@@ -89,7 +89,10 @@ TEST_F(TextEntryPaint, TheSelectionIsHighlightedOnlyWhileFocused) {
   EXPECT_EQ(Count(band, clHighlight), 0);
 }
 
-TEST_F(TextEntryPaint, TheCaretBlinksOnlyWhileFocused) {
+// Pinned to the measures and pixels of the Linux fonts: the suffix keeps them off the Windows runs.
+using TextEntryPaintLinuxFonts = TextEntryPaint;
+
+TEST_F(TextEntryPaintLinuxFonts, TheCaretBlinksOnlyWhileFocused) {
   Start("");
   Paint();
   TRect caret = entry.CaretRect();

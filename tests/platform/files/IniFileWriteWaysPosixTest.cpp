@@ -16,7 +16,7 @@
 #include "platform/core/Exception.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/IniFile.h"
-#include "tests/support/ChildProcess.h"
+#include "tests/support/PosixChildProcess.h"
 #include "tests/support/TempWorkingDirectory.h"
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include "app/SettingsFile.h"
 #include "tests/app/SettingsFileTest.h"
-#include "tests/support/ChildProcess.h"
+#include "tests/support/PosixChildProcess.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/support/ChildProcess.h"
+#include "tests/support/PosixChildProcess.h"
 
 #include <grp.h>
 #include <sys/wait.h>
