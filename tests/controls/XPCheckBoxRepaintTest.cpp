@@ -2,9 +2,8 @@
 // is handled; the canvas lock after drawing.
 #include <gtest/gtest.h>
 
-#include <thread>
-
 #include "tests/controls/CheckBoxFixture.h"
+#include "tests/support/CanvasLockProbe.h"
 
 namespace {
 
@@ -84,15 +83,6 @@ TEST_F(XPCheckBoxRepaint, PaintDrawsNothingWhileAKeyIsHandled) {
   EXPECT_TRUE(SamePixels(inHandler, TSurface(13, 13, ColorToPixel(kFormColor))));
   box->Repaint();
   EXPECT_TRUE(SamePixels(DrawnBox(), ExpectedBox(cbUnchecked, true, false, false)));
-}
-
-bool LockFreeForAnotherThread(TCanvas& canvas) {
-  bool taken = false;
-  std::thread([&] {
-    taken = canvas.TryLock();
-    if (taken) canvas.Unlock();
-  }).join();
-  return taken;
 }
 
 TEST_F(XPCheckBoxRepaint, DrawingLeavesTheCanvasUnlocked) {

@@ -1,19 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <thread>
-
 #include "platform/graphics/Canvas.h"
+#include "tests/support/CanvasLockProbe.h"
 
 namespace {
-
-bool TryLockFromAnotherThread(TCanvas& canvas) {
-  bool taken = false;
-  std::thread([&] {
-    taken = canvas.TryLock();
-    if (taken) canvas.Unlock();
-  }).join();
-  return taken;
-}
 
 TEST(CanvasLock, TheSameThreadMayTakeTheLockAgain) {
   TCanvas canvas;
@@ -22,9 +12,9 @@ TEST(CanvasLock, TheSameThreadMayTakeTheLockAgain) {
   EXPECT_TRUE(canvas.TryLock());
   canvas.Unlock();
   canvas.Unlock();
-  EXPECT_FALSE(TryLockFromAnotherThread(canvas));
+  EXPECT_FALSE(LockFreeForAnotherThread(canvas));
   canvas.Unlock();
-  EXPECT_TRUE(TryLockFromAnotherThread(canvas));
+  EXPECT_TRUE(LockFreeForAnotherThread(canvas));
 }
 
 }  // namespace
