@@ -142,6 +142,23 @@ e2e_expect_pixel() {
 }
 
 # Waits until a file holds a line matching a pattern (grep -E), up to $3 tenths (default 50).
+# The compact window at 189, 170 once the first tick has hidden the labels "00": four plain blue
+# tiles, the panel with its outline, the close, settings and pause buttons.
+e2e_expect_compact_window() {
+  for point in "211 192" "211 230" "249 192" "249 230"; do
+    e2e_expect_pixel $point 73AAE8
+  done
+  e2e_expect_pixel 189 170 000000      # the panel's outline
+  e2e_expect_pixel 191 172 A6CAF0      # the panel inside it
+  e2e_expect_pixel 230 211 A6CAF0      # the gap between the tile rows
+  e2e_expect_pixel 288 174 000080      # close button: frame
+  e2e_expect_pixel 294 180 73AAE8      #   and fill
+  e2e_expect_pixel 273 202 000080      # settings button: frame
+  e2e_expect_pixel 287 212 FFFFFF      #   the middle of its white triangle
+  e2e_expect_pixel 273 226 000080      # pause button: frame
+  e2e_expect_pixel 276 229 73AAE8      #   and fill
+}
+
 e2e_wait_line() {
   e2e_wait_for "${3:-50}" grep -Eq "$2" "$1" || e2e_fail "no line /$2/ in $1: $(tail -n5 "$1" | tr '\n' '|')"
 }
@@ -201,6 +218,26 @@ e2e_start_zorvik() {
   mkdir -p "$1"
   e2e_spawn bash -c 'cd "$1" && exec "$2" >>"$3" 2>&1' _ "$1" "$E2E_BUILD/zorvik" "$E2E_OUT/zorvik.log"
   ZORVIK_PID=$E2E_LAST_PID
+}
+
+# Starts zorvik as e2e_start_zorvik does and waits for its window at "$2" ("X Y WIDTH HEIGHT",
+# by default the compact window at 189, 170); sets id to the window.
+e2e_open_zorvik() {
+  e2e_start_zorvik "$1"
+  id=$(e2e_wait_window "Zorvik")
+  e2e_wait_geometry "$id" "${2:-189 170 117 83}"
+}
+
+# Puts a directory in the place of the settings file in folder $1, opens zorvik there and clicks
+# its close button: the save fails and the error box shows (box is its id).
+e2e_close_unwritable() {
+  rm "$1/Zorvik.ini"
+  mkdir "$1/Zorvik.ini"
+  e2e_open_zorvik "$1"
+  e2e_pointer_to 295 181
+  xdotool click 1
+  e2e_wait_box
+  sleep 0.5
 }
 
 # Waits up to $2 tenths of a second (default 50) for the process $1 to end; fails if it does not.

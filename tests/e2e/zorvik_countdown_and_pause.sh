@@ -7,9 +7,7 @@ e2e_start_wm
 work="$E2E_TMP/work"
 e2e_write_settings "$work" Sec=2
 
-e2e_start_zorvik "$work"
-id=$(e2e_wait_window "Zorvik")
-e2e_wait_geometry "$id" "189 170 117 83"
+e2e_open_zorvik "$work"
 e2e_expect_pixel 211 192 73AAE8
 
 # Waits up to $3 tenths for screen pixel ($1, $2) to become $4.

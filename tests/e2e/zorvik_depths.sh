@@ -20,9 +20,7 @@ expect_near() {
 for c in "15 5" "16 5" "30 1"; do
   read -r depth tolerance <<<"$c"
   e2e_start_x "$depth"
-  e2e_start_zorvik "$E2E_TMP/work$depth"
-  id=$(e2e_wait_window "Zorvik")
-  e2e_wait_geometry "$id" "189 170 117 83"
+  e2e_open_zorvik "$E2E_TMP/work$depth"
   sleep 1.5  # the first tick hides the labels "00"
   shot="$E2E_OUT/depth$depth.png"
   # The window's own pixels: xwd reads a whole screen of another depth as if it were 24 bits.

@@ -12,9 +12,7 @@ pointer() { python3 "$image"; }
 pointer_is() { e2e_wait_for 20 bash -c "python3 '$image' | grep -q ' $1\$'"; }
 work="$E2E_TMP/work"
 
-e2e_start_zorvik "$work"
-id=$(e2e_wait_window "Zorvik")
-e2e_wait_geometry "$id" "189 170 117 83"
+e2e_open_zorvik "$work"
 e2e_pointer_to 287 212
 xdotool click 1
 e2e_wait_geometry "$id" "189 170 448 83"
@@ -49,15 +47,7 @@ e2e_wait_exit "$ZORVIK_PID"
 
 # The error report of a close that cannot write, with its icon; killed while it is up, the
 # program takes it along.
-rm "$work/Zorvik.ini"
-mkdir "$work/Zorvik.ini"
-e2e_start_zorvik "$work"
-id=$(e2e_wait_window "Zorvik")
-e2e_wait_geometry "$id" "189 170 117 83"
-e2e_pointer_to 295 181
-xdotool click 1
-e2e_wait_box
-sleep 0.5
+e2e_close_unwritable "$work"
 e2e_screenshot "$E2E_OUT/error-box.png"
 read -r X Y WIDTH HEIGHT <<<"$(e2e_geometry "$box")"
 # The sign's red disc left of the text.

@@ -9,9 +9,7 @@ echo "Xft.dpi: 192" | xrdb -merge
 work="$E2E_TMP/work"
 e2e_write_settings "$work" Sec=2
 
-e2e_start_zorvik "$work"
-id=$(e2e_wait_window "Zorvik")
-e2e_wait_geometry "$id" "378 340 234 166"
+e2e_open_zorvik "$work" "378 340 234 166"
 e2e_pointer_to 600 700
 # Tile 1 takes the program's pixels 4..40, the screen's 8..81 from the window's corner.
 for point in "386 348" "459 421" "386 421" "459 348" "420 384"; do
@@ -48,7 +46,5 @@ e2e_has_line "$work/Zorvik.ini" Position_X=239 && e2e_has_line "$work/Zorvik.ini
   e2e_fail "file: $(cat "$work/Zorvik.ini")"
 
 # Started again, the window comes back at twice that corner.
-e2e_start_zorvik "$work"
-id=$(e2e_wait_window "Zorvik")
-e2e_wait_geometry "$id" "478 400 234 166"
+e2e_open_zorvik "$work" "478 400 234 166"
 e2e_log "passed"

@@ -7,9 +7,7 @@ e2e_start_x
 e2e_start_wm
 work="$E2E_TMP/work"
 
-e2e_start_zorvik "$work"
-id=$(e2e_wait_window "Zorvik")
-e2e_wait_geometry "$id" "189 170 117 83"
+e2e_open_zorvik "$work"
 
 # The settings button widens the window at its right edge; the close button moves with it.
 e2e_pointer_to 287 212
@@ -59,15 +57,7 @@ e2e_has_line "$work/Zorvik.ini" Position_X=209 && e2e_has_line "$work/Zorvik.ini
   e2e_fail "file: $(cat "$work/Zorvik.ini")"
 
 # A directory in the file's place: the close fails with the error box and the window stays.
-rm "$work/Zorvik.ini"
-mkdir "$work/Zorvik.ini"
-e2e_start_zorvik "$work"
-id=$(e2e_wait_window "Zorvik")
-e2e_wait_geometry "$id" "189 170 117 83"
-e2e_pointer_to 295 181
-xdotool click 1
-e2e_wait_box
-sleep 0.5
+e2e_close_unwritable "$work"
 e2e_screenshot "$E2E_OUT/write-error.png"
 kill -0 "$ZORVIK_PID" || e2e_fail "the program ended"
 read -r X Y WIDTH HEIGHT <<<"$(e2e_geometry "$box")"

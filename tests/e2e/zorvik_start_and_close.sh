@@ -7,28 +7,14 @@ e2e_start_x
 e2e_start_wm
 work="$E2E_TMP/work"
 
-e2e_start_zorvik "$work"
-id=$(e2e_wait_window "Zorvik")
-e2e_wait_geometry "$id" "189 170 117 83"
+e2e_open_zorvik "$work"
 xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || e2e_fail "not kept on top"
 icon=$(xprop -id "$id" _NET_WM_ICON)  # whole, before grep: grep -q would cut xprop's output short
 grep -q "Icon (48 x 48)" <<<"$icon" || e2e_fail "no 48-pixel icon: ${icon:0:200}"
 [ -e "$work/Zorvik.ini" ] && e2e_fail "the file was written at start"
 
-# The first tick hides the labels "00": then every tile is plain blue.
-for point in "211 192" "211 230" "249 192" "249 230"; do
-  e2e_expect_pixel $point 73AAE8
-done
-e2e_expect_pixel 189 170 000000      # the panel's outline
-e2e_expect_pixel 191 172 A6CAF0      # the panel inside it
+e2e_expect_compact_window
 e2e_expect_pixel 271 195 A6CAF0      # between the tiles and the buttons
-e2e_expect_pixel 230 211 A6CAF0      # the gap between the tile rows
-e2e_expect_pixel 288 174 000080      # close button: frame
-e2e_expect_pixel 294 180 73AAE8      #   and fill
-e2e_expect_pixel 273 202 000080      # settings button: frame
-e2e_expect_pixel 287 212 FFFFFF      #   the middle of its white triangle
-e2e_expect_pixel 273 226 000080      # pause button: frame
-e2e_expect_pixel 276 229 73AAE8      #   and fill
 shot="$E2E_OUT/compact.png"
 e2e_screenshot "$shot"
 white=$(e2e_count_pixels "$shot" 275 228 25 18 FFFFFF)
@@ -44,9 +30,7 @@ expected=$'[Application]\nPosition_X=189\nPosition_Y=170\n[Beep]\nEnabled=True\n
 
 # A position left of the screen: the first showing puts the window at the edge.
 sed -i 's/^Position_X=.*/Position_X=-50/; s/^Position_Y=.*/Position_Y=20/' "$work/Zorvik.ini"
-e2e_start_zorvik "$work"
-id=$(e2e_wait_window "Zorvik")
-e2e_wait_geometry "$id" "0 20 117 83"
+e2e_open_zorvik "$work" "0 20 117 83"
 e2e_expect_pixel 0 20 000000
 kill -TERM "$ZORVIK_PID"  # the end of the session closes the window the same way
 e2e_wait_exit "$ZORVIK_PID"
@@ -55,16 +39,12 @@ e2e_has_line "$work/Zorvik.ini" Position_X=0 || e2e_fail "file: $(cat "$work/Zor
 # A position on a screen that is gone: the window opens wholly on this 1024 x 768 screen, and
 # that place is what the close saves. One with a grabbable piece on the screen stays put.
 sed -i 's/^Position_X=.*/Position_X=5000/; s/^Position_Y=.*/Position_Y=4000/' "$work/Zorvik.ini"
-e2e_start_zorvik "$work"
-id=$(e2e_wait_window "Zorvik")
-e2e_wait_geometry "$id" "907 685 117 83"
+e2e_open_zorvik "$work" "907 685 117 83"
 e2e_pointer_to 1013 696
 xdotool click 1
 e2e_wait_exit "$ZORVIK_PID"
 e2e_has_line "$work/Zorvik.ini" Position_X=907 && e2e_has_line "$work/Zorvik.ini" Position_Y=685 ||
   e2e_fail "file: $(cat "$work/Zorvik.ini")"
 sed -i 's/^Position_X=.*/Position_X=1000/; s/^Position_Y=.*/Position_Y=700/' "$work/Zorvik.ini"
-e2e_start_zorvik "$work"
-id=$(e2e_wait_window "Zorvik")
-e2e_wait_geometry "$id" "1000 700 117 83"
+e2e_open_zorvik "$work" "1000 700 117 83"
 e2e_log "passed"

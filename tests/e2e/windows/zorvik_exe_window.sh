@@ -18,18 +18,7 @@ xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR && e2e_fail "
 [ "$(xprop -id "$id" _NET_WM_NAME)" = '_NET_WM_NAME(UTF8_STRING) = "Zorvik"' ] || e2e_fail "title: $(xprop -id "$id" _NET_WM_NAME)"
 [ -e "$work/Zorvik.ini" ] && e2e_fail "the file was written at start"
 
-for point in "211 192" "211 230" "249 192" "249 230"; do
-  e2e_expect_pixel $point 73AAE8
-done
-e2e_expect_pixel 189 170 000000      # the panel's outline
-e2e_expect_pixel 191 172 A6CAF0      # the panel inside it
-e2e_expect_pixel 230 211 A6CAF0      # the gap between the tile rows
-e2e_expect_pixel 288 174 000080      # close button: frame
-e2e_expect_pixel 294 180 73AAE8      #   and fill
-e2e_expect_pixel 273 202 000080      # settings button: frame
-e2e_expect_pixel 287 212 FFFFFF      #   the middle of its white triangle
-e2e_expect_pixel 273 226 000080      # pause button: frame
-e2e_expect_pixel 276 229 73AAE8      #   and fill
+e2e_expect_compact_window
 e2e_screenshot "$E2E_OUT/compact.png"
 
 # Resting on the settings button shows its hint above the window, without taking the keyboard.
