@@ -17,7 +17,9 @@ void SoundAlarm() {
   if (repeats <= 0) return;
   // Two thirds of the duration, rounded; the fraction is never a half, so there is no tie.
   const auto pause = static_cast<int>((2 * std::int64_t{duration} + 1) / 3);
-  for (std::int32_t i = 0; i < repeats; ++i) {
+  // Beep and Sleep return at once once the program is asked to end, but a pattern of two billion
+  // repeats would still take half a minute to walk.
+  for (std::int32_t i = 0; i < repeats && !EndRequested(); ++i) {
     Beep(frequency, duration);
     Sleep(pause);
   }

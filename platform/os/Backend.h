@@ -91,6 +91,8 @@ class Backend {
   // an alarm cannot hold the program up.
   virtual void Beep(int frequency, int durationMs) = 0;
   virtual void Sleep(int ms) = 0;
+  // True from that moment on: a caller that repeats tones stops repeating them.
+  virtual bool EndRequested() { return false; }
   // The loop has nothing to do until the next event or deadline.
   virtual void Idle() {}
   // What the program does at its deadlines from inside a modal loop of the system that it waits

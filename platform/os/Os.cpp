@@ -11,6 +11,8 @@ bool Beep(int frequency, int durationMs) {
 
 void Sleep(int ms) { CurrentBackend().Sleep(ms); }
 
+bool EndRequested() { return CurrentBackend().EndRequested(); }
+
 int MessageBoxA(const AnsiString& text, const AnsiString& caption, unsigned flags) {
   if (int answer = CurrentBackend().MessageBox(text, caption, flags)) return answer;
   return TMessageDialog::Execute(text, caption, flags);

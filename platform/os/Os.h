@@ -6,6 +6,8 @@
 // Plays a tone and returns when it has ended; the result is always true.
 bool Beep(int frequency, int durationMs);
 void Sleep(int ms);
+// The system has asked the program to end; from then on Beep and Sleep return at once.
+bool EndRequested();
 // Modal message box owned by the application; text and caption in 1251.
 int MessageBoxA(const AnsiString& text, const AnsiString& caption, unsigned flags);
 TPoint GetCursorPos();

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The system's requests to end: SIGTERM with a file that cannot be written ends at once with the
-# error on standard error and a failing status; SIGTERM in the middle of a long alarm ends the
-# alarm and saves; SIGHUP saves; the X server going away ends the program cleanly, saved; and
-# going away while the program closes its window ends it at once, saved.
+# error on standard error and a failing status; SIGTERM in the middle of a long alarm, or of the
+# longest one there is, ends the alarm at once and saves; SIGHUP saves; the X server going away
+# ends the program cleanly, saved; and going away while the program closes its window ends it at
+# once, saved.
 source "$(dirname "$0")/lib.sh"
 e2e_start_x
 xvfb=$E2E_LAST_PID
@@ -50,6 +51,20 @@ kill -TERM "$ZORVIK_PID"
 end_status "$ZORVIK_PID" 10
 [ "$status" -eq 0 ] || e2e_fail "exit status $status"
 e2e_has_line "$work/Zorvik.ini" Repeat=1000 || e2e_fail "not saved: $(cat "$work/Zorvik.ini")"
+
+# SIGTERM during a pattern of 2147483647 beeps, the largest there is: the pattern is cut at once.
+work="$E2E_TMP/endless"
+settings "$work" '$7FFFFFFF'
+e2e_start_zorvik "$work"
+e2e_wait_window "Zorvik" >/dev/null
+e2e_pointer_to 211 192
+xdotool click 1
+wait_alarm "$ZORVIK_PID"
+sleep 3
+kill -TERM "$ZORVIK_PID"
+end_status "$ZORVIK_PID" 10
+[ "$status" -eq 0 ] || e2e_fail "exit status $status"
+e2e_has_line "$work/Zorvik.ini" Repeat=2147483647 || e2e_fail "not saved: $(cat "$work/Zorvik.ini")"
 
 # SIGHUP: the terminal that started the program was closed.
 work="$E2E_TMP/hangup"

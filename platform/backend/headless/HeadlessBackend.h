@@ -84,6 +84,7 @@ class HeadlessBackend : public Backend {
   void SetClipboardText(const AnsiString& text) override { clipboard_ = text; }
   void Beep(int frequency, int durationMs) override;
   void Sleep(int ms) override;
+  bool EndRequested() override { return terminating_; }
 
   // Scripting.
   void Post(const InputEvent& event);

@@ -493,6 +493,8 @@ void SdlBackend::Sleep(int ms) {
   audio_->Pause(ms);
 }
 
+bool SdlBackend::EndRequested() { return termination_.Pending(); }
+
 // Presented pixels wait in the X11 connection's buffer until the thread is about to block.
 void SdlBackend::Flush() {
   if (!windows_.empty()) X11Connection::Flush(windows_.front()->Handle());

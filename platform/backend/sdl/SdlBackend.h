@@ -40,6 +40,7 @@ class SdlBackend : public Backend {
   void SetClipboardText(const AnsiString& text) override;
   void Beep(int frequency, int durationMs) override;
   void Sleep(int ms) override;
+  bool EndRequested() override;
   void Idle() override;
 
   // How many screen pixels a side each of the program's pixels takes: the integer scale that the

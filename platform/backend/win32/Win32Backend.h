@@ -40,6 +40,7 @@ class Win32Backend : public Backend {
   void Beep(int frequency, int durationMs) override;
   void Sleep(int ms) override;
   void SetDueService(std::function<std::int64_t()> service) override { dueService_ = std::move(service); }
+  bool EndRequested() override { return quitRequested_; }
 
   // Called by Win32Window.
   void Forget(Win32Window* window);
