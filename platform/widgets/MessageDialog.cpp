@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -105,20 +107,28 @@ TMessageDialog::TMessageDialog(TComponent* AOwner, const AnsiString& text, const
 void TMessageDialog::Place() {
   const std::vector<TRect> screens = CurrentBackend().ScreenRects();
   TForm* main = Application ? Application->MainForm() : nullptr;
-  TPoint centre{Left() + Width() / 2, Top() + Height() / 2};
-  if (main && main != this)
-    centre = {main->Left() + main->Width() / 2, main->Top() + main->Height() / 2};
-  else if (!screens.empty())
-    centre = {(screens[0].Left + screens[0].Right) / 2, (screens[0].Top + screens[0].Bottom) / 2};
-  int x = centre.X - Width() / 2;
-  int y = centre.Y - Height() / 2;
-  if (!screens.empty()) {
-    auto on = std::find_if(screens.begin(), screens.end(), [&](const TRect& r) { return r.Contains(centre); });
-    const TRect& screen = on != screens.end() ? *on : screens[0];
-    x = std::max(screen.Left, std::min(x, screen.Right - Width()));
-    y = std::max(screen.Top, std::min(y, screen.Bottom - Height()));
+  // In 64 bits: a saved position may be at either end of the 32-bit range.
+  const TForm& around = main && main != this ? *main : *this;
+  std::int64_t centreX = std::int64_t{around.Left()} + around.Width() / 2;
+  std::int64_t centreY = std::int64_t{around.Top()} + around.Height() / 2;
+  if (&around == this && !screens.empty()) {
+    centreX = (std::int64_t{screens[0].Left} + screens[0].Right) / 2;
+    centreY = (std::int64_t{screens[0].Top} + screens[0].Bottom) / 2;
   }
-  SetBounds(x, y, Width(), Height());
+  std::int64_t x = centreX - Width() / 2;
+  std::int64_t y = centreY - Height() / 2;
+  std::int64_t left = std::numeric_limits<int>::min(), top = left;
+  std::int64_t right = std::numeric_limits<int>::max(), bottom = right;
+  if (!screens.empty()) {
+    auto on = std::find_if(screens.begin(), screens.end(), [&](const TRect& r) {
+      return centreX >= r.Left && centreX < r.Right && centreY >= r.Top && centreY < r.Bottom;
+    });
+    const TRect& screen = on != screens.end() ? *on : screens[0];
+    left = screen.Left, top = screen.Top, right = screen.Right, bottom = screen.Bottom;
+  }
+  x = std::max(left, std::min(x, right - Width()));
+  y = std::max(top, std::min(y, bottom - Height()));
+  SetBounds(static_cast<int>(x), static_cast<int>(y), Width(), Height());
 }
 
 int TMessageDialog::Execute(const AnsiString& text, const AnsiString& caption, unsigned flags) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "platform/widgets/Label.h"
 #include "platform/widgets/MessageDialog.h"
@@ -131,6 +132,29 @@ TEST_F(MessageDialogTest, ABoxForAWindowAtTheScreensEdgeLiesWhollyOnThatScreen) 
   EXPECT_EQ(b.Right, 1280);
   EXPECT_EQ(b.Bottom, 1024);
   EXPECT_GT(b.Width(), 200);
+}
+
+// Saved positions reach both ends of the 32-bit range; the box still goes to the screen's
+// corner nearest the window.
+TEST_F(MessageDialogTest, ABoxForAWindowAtTheEndsOfTheRangeLiesAtTheNearestCorner) {
+  app.Backend().SetScreens({{0, 0, 1280, 1024}});
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  struct Case {
+    int Left, Top;
+    bool Right, Bottom;
+  };
+  for (const Case& c : {Case{kMax, kMin, true, false}, Case{kMin, kMax, false, true}, Case{kMax, kMax, true, true},
+                        Case{kMin, kMin, false, false}}) {
+    SCOPED_TRACE(std::to_string(c.Left) + ", " + std::to_string(c.Top));
+    main->SetLeft(c.Left);
+    main->SetTop(c.Top);
+    TMessageDialog box(nullptr, "Unable to write to /home/user/Zorvik.ini", "Zorvik", MB_OK | MB_ICONERROR);
+    box.Show();
+    TRect b = HeadlessApp::WindowOf(box).Bounds();
+    EXPECT_EQ(c.Right ? b.Right : b.Left, c.Right ? 1280 : 0);
+    EXPECT_EQ(c.Bottom ? b.Bottom : b.Top, c.Bottom ? 1024 : 0);
+  }
 }
 
 TEST_F(MessageDialogTest, EnterSpaceEscapeTheButtonAndTheWindowsCloseAnswerIt) {
