@@ -86,7 +86,10 @@ void TextEntry::CopyToClipboard() const {
 
 void TextEntry::PasteFromClipboard() {
   if (readOnly_) return;
-  ReplaceSel(FirstLine(GetClipboardText()));
+  // Empty is also what a clipboard that cannot be read gives: nothing to paste over the selection.
+  const AnsiString text = GetClipboardText();
+  if (text.empty()) return;
+  ReplaceSel(FirstLine(text));
 }
 
 void TextEntry::SetFont(const TFont& font) {

@@ -153,6 +153,8 @@ TEST_F(TextEntrySelection, CopyCutAndPasteGoThroughTheClipboard) {
   EXPECT_EQ(changes, 4);
 }
 
+// An empty clipboard is also what a clipboard gives that cannot be read (SDL has no text for one
+// of a megabyte or more): it leaves a selection as it was.
 TEST_F(TextEntrySelection, AnEmptySelectionCopiesNothingAndAnEmptyClipboardPastesNothing) {
   Start("10");
   backend.SetClipboardText("keep");
@@ -162,6 +164,11 @@ TEST_F(TextEntrySelection, AnEmptySelectionCopiesNothingAndAnEmptyClipboardPaste
   backend.SetClipboardText("");
   Key('V', ssCtrl);
   EXPECT_EQ(entry.Text(), "10");
+  entry.SetSel(0, 2);
+  Key('V', ssCtrl);
+  Key(VK_INSERT, ssShift);
+  EXPECT_EQ(entry.Text(), "10");
+  EXPECT_EQ(entry.SelText(), "10");
   EXPECT_EQ(changes, 0);
 }
 
