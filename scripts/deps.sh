@@ -23,7 +23,7 @@ package_packages=(dpkg-dev file lintian)
 windows_packages=(g++-mingw-w64-x86-64-posix wixl)
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xfonts-base xdotool x11-utils x11-apps x11-xserver-utils imagemagick openbox xclip python3 libxfixes3
+  xvfb xfonts-base xdotool x11-utils x11-apps x11-xserver-utils imagemagick openbox xclip python3 libxfixes3 strace
   desktop-file-utils appstream
   clang-14 libfuzzer-14-dev
   "${windows_packages[@]}" wine wine64 msitools

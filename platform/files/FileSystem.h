@@ -8,6 +8,7 @@
 // is converted, with PathToAnsi. None of these functions throws.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/core/Types.h"
@@ -27,9 +28,16 @@ AnsiString PathToAnsi(const AnsiString& path);
 
 enum class FileReadResult { Ok, Missing, Failed };
 
+// The largest file that ReadFileBytes reads, on every OS. A settings file is well under a
+// kilobyte; a larger one is something else, and reading it whole would cost its size in memory
+// and time on every read.
+constexpr std::int64_t kFileSizeLimit = 1024 * 1024;
+
 // The whole content of a file, read while no replacement in place (see ReplaceFileBytes) is under
-// way. Missing: there is no such file; Failed: it is there (or may be) but cannot be read, or is
-// not a regular file. bytes is empty unless the result is Ok.
+// way; a lock that someone else keeps on the file delays the reads of it only briefly, once.
+// Missing: there is no such file; Failed: it is there (or may be) but cannot be read, is not a
+// regular file (a pipe, socket or device), holds more than kFileSizeLimit bytes, or is reached
+// through a link that ReplaceFileBytes would not follow. bytes is empty unless the result is Ok.
 FileReadResult ReadFileBytes(const AnsiString& name, std::string& bytes);
 
 // Makes the file hold exactly bytes. Symbolic links are followed, and a dangling one gets its
@@ -45,6 +53,9 @@ FileReadResult ReadFileBytes(const AnsiString& name, std::string& bytes);
 // lock that keeps other replacements and readers out; it keeps its owner, permissions and other
 // names. New files written beside the target carry the process's id in their names, and those
 // left behind by a process that no longer runs are removed.
+//
+// The new file beside the target is readable and writable by its owner alone until it has the
+// target's group, then takes the target's permissions; a file made anew keeps these (0600).
 //
 // False, with the file as it was, when it can be written neither way (the disk full included).
 // A file or folder without any write permission counts as read-only even for the superuser, as

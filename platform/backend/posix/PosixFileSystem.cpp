@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
@@ -20,9 +21,12 @@ namespace fs = std::filesystem;
 
 // As many links as the kernel follows in one lookup.
 constexpr int kMaxLinks = 40;
-// How long a save or a load waits for another one's lock before it goes on without it (a
-// reader) or gives up (a writer), so that a lock held forever cannot hang the program.
-constexpr int kLockWaitMs = 2000;
+// How long a save waits for another one's lock before it gives up, so that a lock held forever
+// cannot hang the program.
+constexpr int kWriteLockWaitMs = 2000;
+// How long a read waits for a replacement in place to end; one takes milliseconds, so a lock
+// held longer is someone else's, and the reads of that file go on without waiting for it again.
+constexpr int kReadLockWaitMs = 100;
 
 class Descriptor {
  public:
@@ -62,11 +66,11 @@ std::string NameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-bool LockWithin(int fd, int operation) {
+bool LockWithin(int fd, int operation, int waitMs) {
   for (int waited = 0;; waited += 10) {
     if (flock(fd, operation | LOCK_NB) == 0) return true;
     if (errno != EWOULDBLOCK && errno != EINTR) return false;
-    if (waited >= kLockWaitMs) return false;
+    if (waited >= waitMs) return false;
     const timespec pause{0, 10'000'000};
     nanosleep(&pause, nullptr);
   }
@@ -83,14 +87,18 @@ bool WriteAll(int fd, const std::string& bytes, off_t offset) {
   return true;
 }
 
+// False for a read error or more than kFileSizeLimit bytes: a file's size is checked before,
+// but some (those in /proc) tell none, and a file may grow meanwhile.
 bool ReadAll(int fd, std::string& bytes) {
   char buffer[65536];
   for (;;) {
-    ssize_t n = read(fd, buffer, sizeof buffer);
+    const std::size_t room = static_cast<std::size_t>(kFileSizeLimit) + 1 - bytes.size();
+    ssize_t n = read(fd, buffer, std::min(sizeof buffer, room));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
     if (n == 0) return true;
     bytes.append(buffer, static_cast<std::size_t>(n));
+    if (bytes.size() > static_cast<std::size_t>(kFileSizeLimit)) return false;
   }
 }
 
@@ -158,11 +166,11 @@ void RemoveStaleTemps(const std::string& directory, const std::string& baseName)
 }
 
 // Opens a new file beside the target that no one else uses, or returns -1.
-int CreateTempBeside(const std::string& directory, const std::string& baseName, std::string& tempName) {
+int CreateTempBeside(const std::string& directory, const std::string& baseName, mode_t mode, std::string& tempName) {
   static unsigned counter = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
     tempName = directory + "/" + TempPrefix(baseName) + std::to_string(getpid()) + "." + std::to_string(counter++) + ".tmp";
-    int fd = open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    int fd = open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
@@ -177,7 +185,11 @@ Outcome ReplaceByRename(const std::string& target, const struct stat* old, const
   const std::string baseName = NameOf(target);
   RemoveStaleTemps(directory, baseName);
   std::string tempName;
-  Descriptor temp(CreateTempBeside(directory, baseName, tempName));
+  // Private from its first byte, even if the process is killed before it takes the name: the
+  // old file's bits for its owner (a new file is its owner's alone), the others' bits only once
+  // the group is the old file's.
+  const mode_t mode = old ? old->st_mode & S_IRWXU : S_IRUSR | S_IWUSR;
+  Descriptor temp(CreateTempBeside(directory, baseName, mode, tempName));
   if (temp.Get() < 0) return old ? Outcome::NotThisWay : Outcome::Failed;
   bool ok = WriteAll(temp.Get(), bytes, 0);
   if (ok && old) {
@@ -205,6 +217,20 @@ Outcome ReplaceByRename(const std::string& target, const struct stat* old, const
   return Outcome::Done;
 }
 
+// A file that someone keeps locked is still read, as if no lock were there; the wait for it is
+// spent once for all the reads of that file.
+void WaitForReplacement(int fd, const struct stat& st) {
+  static dev_t heldDevice = 0;
+  static ino_t heldInode = 0;
+  const bool waitedBefore = heldInode != 0 && st.st_dev == heldDevice && st.st_ino == heldInode;
+  if (LockWithin(fd, LOCK_SH, waitedBefore ? 0 : kReadLockWaitMs)) {
+    heldInode = 0;
+    return;
+  }
+  heldDevice = st.st_dev;
+  heldInode = st.st_ino;
+}
+
 // Makes an open file hold bytes again, for a rewrite that failed on its way.
 void PutBack(int fd, const std::string& bytes) {
   if (WriteAll(fd, bytes, 0) && ftruncate(fd, static_cast<off_t>(bytes.size())) == 0) fsync(fd);
@@ -215,7 +241,7 @@ void PutBack(int fd, const std::string& bytes) {
 bool RewriteInPlace(const std::string& target, const struct stat& old, const std::string& bytes) {
   // Not following a link or blocking on a pipe that has taken the name since it was looked at.
   Descriptor file(open(target.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-  if (file.Get() < 0 || !LockWithin(file.Get(), LOCK_EX)) return false;
+  if (file.Get() < 0 || !LockWithin(file.Get(), LOCK_EX, kWriteLockWaitMs)) return false;
   struct stat now;
   if (fstat(file.Get(), &now) != 0 || now.st_dev != old.st_dev || now.st_ino != old.st_ino) return false;
   std::string oldBytes;
@@ -249,13 +275,16 @@ AnsiString GetCurrentDir() {
 
 FileReadResult ReadFileBytes(const AnsiString& name, std::string& bytes) {
   bytes.clear();
+  // The links that a save would refuse to follow are not followed for reading either: the program
+  // shows no values from a file that someone else chose for it.
+  std::string target = name;
+  if (!FollowLinks(target)) return FileReadResult::Failed;
   // Not blocking: a pipe in the file's place must not stop the program.
-  Descriptor file(open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  Descriptor file(open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
   if (file.Get() < 0) return errno == ENOENT ? FileReadResult::Missing : FileReadResult::Failed;
   struct stat st;
-  if (fstat(file.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return FileReadResult::Failed;
-  // A file that someone keeps locked is still read, as if no lock were there.
-  LockWithin(file.Get(), LOCK_SH);
+  if (fstat(file.Get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kFileSizeLimit) return FileReadResult::Failed;
+  WaitForReplacement(file.Get(), st);
   if (ReadAll(file.Get(), bytes)) return FileReadResult::Ok;
   bytes.clear();
   return FileReadResult::Failed;

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/core/Exception.h"
+#include "platform/files/FileSystem.h"
 #include "platform/files/IniFile.h"
 #include "tests/support/TempWorkingDirectory.h"
 
@@ -151,11 +152,41 @@ TEST_F(IniFileTest, PathThatCannotHoldAFileIsNotWritten) {
   ExpectWriteFails(dir_.File("Zorvik.ini"));
 }
 
+// A pipe, a device, and a file of /proc that tells no size but never ends.
 TEST_F(IniFileTest, SomethingOtherThanAFileReadsAsTheDefaultAndIsNotReplaced) {
   const std::string path = dir_.File("Zorvik.ini");
   ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
   EXPECT_EQ(TIniFile(path).ReadString("Beep", "Freq", "Error"), "Error");
   ExpectWriteFails(path);
+  for (const char* special : {"/dev/zero", "/proc/self/pagemap"}) {
+    SCOPED_TRACE(special);
+    const std::string link = dir_.File(fs::path(special).filename().string());
+    fs::create_symlink(special, link);
+    std::string bytes;
+    EXPECT_EQ(ReadFileBytes(link, bytes), FileReadResult::Failed);
+    EXPECT_EQ(TIniFile(link).ReadString("Beep", "Freq", "Error"), "Error");
+    ExpectWriteFails(link);
+  }
+}
+
+// Up to the limit a file is read; one byte more, and it is neither read nor written over.
+TEST_F(IniFileTest, AFileAboveTheSizeLimitReadsAsTheDefaultAndIsNotReplaced) {
+  const std::string head = "[Beep]\nFreq=1\n;";
+  const std::string path = dir_.File("Zorvik.ini");
+  WriteWholeFile(path, head + std::string(static_cast<std::size_t>(kFileSizeLimit) - head.size(), 'x'));
+  EXPECT_EQ(TIniFile(path).ReadString("Beep", "Freq", "Error"), "1");
+  for (std::uintmax_t size : {std::uintmax_t{kFileSizeLimit} + 1, std::uintmax_t{1} << 30}) {
+    SCOPED_TRACE(size);
+    // Sparse beyond the head: a gigabyte costs no disk.
+    fs::resize_file(path, size);
+    std::string bytes;
+    EXPECT_EQ(ReadFileBytes(path, bytes), FileReadResult::Failed);
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_EQ(TIniFile(path).ReadString("Beep", "Freq", "Error"), "Error");
+    EXPECT_THROW(TIniFile(path).WriteString("Beep", "Freq", "2600"), EIniFileException);
+    EXPECT_EQ(fs::file_size(path), size);
+    EXPECT_EQ(Entries(dir_.Path()), std::set<std::string>{"Zorvik.ini"});
+  }
 }
 
 }  // namespace

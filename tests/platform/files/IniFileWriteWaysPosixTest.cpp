@@ -199,7 +199,15 @@ TEST_F(IniFileWriteWays, ALinkInASharedFolderIsFollowedOnlyWhenItIsTheSaversOrTh
     const std::string link = shared + "/" + std::to_string(c.Owner) + ".ini";
     fs::create_symlink(mine + "/Zorvik.ini", link);
     ASSERT_EQ(lchown(link.c_str(), c.Owner, c.Owner), 0);
-    // Straight to the replacement: a read through the link would meet the kernel's own rule first.
+    // Reading follows the same rule, whether or not the kernel keeps its own.
+    const int read = RunInChild(
+        [&] {
+          std::string bytes;
+          return ReadFileBytes(link, bytes) == FileReadResult::Ok && bytes.find("[Beep]") == 0 ? kWritten : kRefused;
+        },
+        true);
+    EXPECT_EQ(read, c.Result) << "read";
+    // Straight to the replacement, which a refused read would not reach.
     const std::string bytes = "[Beep]\nFreq=" + std::string(c.Freq) + "\n";
     EXPECT_EQ(RunInChild([&] { return ReplaceFileBytes(link, bytes) ? kWritten : kRefused; }, true), c.Result);
     EXPECT_EQ(ReadWholeFile(mine + "/Zorvik.ini"), "[Beep]\nFreq=" + std::string(c.Freq) + "\n");
