@@ -14,4 +14,4 @@ set(ZORVIK_POSIX_TESTS "*Posix.*")
 # modes, owners, symbolic links, FIFOs, and processes that fork to be killed half-way), and the
 # tests of a backend that Windows does not have. Linux leaves out those of the Windows backends.
 set(ZORVIK_LINUX_ONLY_TEST_FILES "/[^/]*Posix[^/]*\\.cpp$|/backend/(freetype|posix|sdl)/")
-set(ZORVIK_WINDOWS_ONLY_TEST_FILES "/backend/(gdi|win32)/")
+set(ZORVIK_WINDOWS_ONLY_TEST_FILES "/backend/(gdi|win32|windows)/")

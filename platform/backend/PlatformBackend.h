@@ -1,5 +1,6 @@
-// The backend of the OS that the program was built for: SDL on Linux, Win32 on Windows. Adding an
-// OS means a folder under platform/backend/ and a line in PlatformBackend.cpp.
+// The backend of the OS that the program was built for: SDL on Linux, Win32 on Windows. Each OS's
+// backend folder defines it in a file of its own (sdl/SdlPlatformBackend.cpp,
+// win32/Win32PlatformBackend.cpp); CMake builds the one of the target OS.
 #pragma once
 
 #include <memory>

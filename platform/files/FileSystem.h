@@ -1,6 +1,6 @@
 // Files and the working directory, under their classic names where they have one. This is all of
 // the file system that the layers above the backends see; each OS implements it in a folder of its
-// own under platform/backend/ (posix/ today), and PathToAnsi is shared by all.
+// own under platform/backend/ (posix/, windows/), and PathToAnsi is shared by all.
 //
 // Paths are byte strings as the OS names its files, passed through unchanged so that every
 // directory can be reached: the bytes themselves on POSIX systems (UTF-8 on Linux), UTF-8 on

@@ -1,8 +1,12 @@
-// The text engine of the Linux backends: faces found through fontconfig, rendered by FreeType
-// with the font's own hinting and grayscale antialiasing. Monochrome glyphs lose their bold
-// stems at these sizes, and the autohinter widens the advances that keep the faces
-// metric-compatible with the classic ones, so neither is used. "MS Sans Serif" keeps to the em
-// sizes of the bitmap font it stands for; "Wingdings 3" is the library's own SymbolFace.
+// The text engine of the Linux backends.
+// Implements: faces found through fontconfig, rendered by FreeType with the font's own hinting
+//   and grayscale antialiasing; the classic names mapped to metric-compatible free faces.
+// Does not: subpixel (LCD) smoothing or the desktop's font settings; glyphs from another face
+//   (a character the face lacks shows its missing-glyph shape, as on Windows).
+// Monochrome glyphs lose their bold stems at these sizes, and the autohinter widens the advances
+// that keep the faces metric-compatible with the classic ones, so neither is used. "MS Sans Serif"
+// keeps to the em sizes of the bitmap font it stands for; "Wingdings 3" is the library's own
+// SymbolFace.
 #pragma once
 
 #include <memory>

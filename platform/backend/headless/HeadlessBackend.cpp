@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #ifdef _WIN32
-#include "platform/backend/win32/GdiTextEngine.h"
+#include "platform/backend/gdi/GdiTextEngine.h"
 using SystemTextEngine = GdiTextEngine;
 #else
 #include "platform/backend/freetype/FreeTypeTextEngine.h"

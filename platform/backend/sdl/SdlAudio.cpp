@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/backend/sdl/DeadlineWait.h"
-#include "platform/backend/sdl/TerminationRequest.h"
+#include "platform/backend/posix/DeadlineWait.h"
+#include "platform/backend/posix/TerminationRequest.h"
 
 // Tones and pauses go into one queue, each right after the one before, and a call returns while
 // a few milliseconds of it are still queued: the samples then hold exactly the lengths asked for,

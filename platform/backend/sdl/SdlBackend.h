@@ -1,8 +1,13 @@
-// The real backend: SDL2 windows, input, presentation, pointer shapes and tones, with X11 for the
-// window move. Construction fails when there is no display to show windows on, or none that it
-// can draw on. SIGTERM, SIGINT, SIGHUP and the loss of the display come as one Quit event, and cut
-// tones and pauses short. Windows, pointer positions and moves are in the program's pixels: at a
-// scale N each is a square of N x N screen pixels.
+// The real backend on Linux: SDL2 with X11 underneath.
+// Implements: borderless windows kept on top, and tooltips that take no focus; mouse, keys and
+//   typed text; presentation through X11 shared memory; the window move (the window manager's,
+//   or following the pointer without one); pointer shapes; the clipboard; tones through SDL
+//   audio; a wait that wakes at the deadline itself (posix/DeadlineWait); SIGTERM, SIGINT, SIGHUP
+//   and the loss of the display as one Quit event (posix/TerminationRequest), which cuts tones and
+//   pauses short; an integer scale N from Xft.dpi, each of the program's pixels a square of N x N.
+// Does not: a message box of the system's (SDL's draws no icon; the class library's own box is
+//   shown), a scale under Wayland or per monitor, fonts (freetype/ draws the text).
+// Construction fails when there is no display to show windows on, or none that it can draw on.
 #pragma once
 
 #include <array>
@@ -11,8 +16,8 @@
 #include <vector>
 
 #include "platform/os/Backend.h"
-#include "platform/backend/sdl/DeadlineWait.h"
-#include "platform/backend/sdl/TerminationRequest.h"
+#include "platform/backend/posix/DeadlineWait.h"
+#include "platform/backend/posix/TerminationRequest.h"
 
 union SDL_Event;
 struct SDL_Cursor;

@@ -7,10 +7,10 @@
 
 #include "platform/core/Exception.h"
 #include "platform/graphics/TextEngine.h"
-#include "platform/backend/win32/GdiTextEngine.h"
+#include "platform/backend/gdi/GdiTextEngine.h"
 #include "platform/backend/win32/WideText.h"
 #include "platform/backend/win32/Win32Window.h"
-#include "platform/backend/win32/WindowsApi.h"
+#include "platform/backend/windows/WindowsApi.h"
 
 namespace {
 

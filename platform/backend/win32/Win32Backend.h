@@ -1,8 +1,14 @@
-// The Windows backend: Win32 windows and input, the system's message box, move loop, Beep and
-// clipboard, GDI text. The system's own modal loops (the window move, the window menu) run on a
-// fiber of their own, so that the program's loop, its timers and its painting go on meanwhile;
-// the message box's loop, which the program waits for, serves its due timers and repaints. An
-// alarm's tones and pauses look at the system's requests to end, on a third fiber.
+// The Windows backend: the Win32 API directly.
+// Implements: WS_POPUP windows kept on top, and tooltips that take no focus; mouse, keys and
+//   typed text (UTF-16 to 1251); WM_PAINT from the retained pixels; the system's move loop; pointer
+//   shapes; the clipboard; the system's message box (MessageBoxW); Beep; a wait on a waitable
+//   timer at the deadline; WM_QUIT and the session's end as the Quit event.
+// Does not: a scale (every window at 96 dpi), signals (Windows has none to take), fonts (gdi/ draws
+//   the text), files (windows/Win32FileSystem.cpp).
+// The system's own modal loops (the window move, the window menu) run on a fiber of their own, so
+// that the program's loop, its timers and its painting go on meanwhile; the message box's loop,
+// which the program waits for, serves its due timers and repaints. An alarm's tones and pauses
+// look at the system's requests to end, on a third fiber.
 #pragma once
 
 #include <cstdint>

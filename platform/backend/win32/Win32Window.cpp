@@ -6,7 +6,7 @@
 #include "platform/core/Exception.h"
 #include "platform/backend/win32/Win32Backend.h"
 #include "platform/backend/win32/WideText.h"
-#include "platform/backend/win32/WindowsApi.h"
+#include "platform/backend/windows/WindowsApi.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// <windows.h> for the Windows backend. The class library gives some of the API's names
+// <windows.h> for the Windows folders (windows/, gdi/, win32/). The class library gives some of the API's names
 // (VK_BACK, MB_OK, WM_PAINT, ...) constants of its own, which the API's macros would turn into
 // numbers: its headers come first. Function-name macros that clash with the library's own names
 // (MessageBox, FindResource, ...) are removed, and the API's MulDiv, which has the signature of

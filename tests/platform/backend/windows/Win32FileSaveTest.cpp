@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/backend/win32/WideText.h"
-#include "platform/backend/win32/WindowsApi.h"
+#include "platform/backend/windows/WidePath.h"
+#include "platform/backend/windows/WindowsApi.h"
 #include "platform/files/FileSystem.h"
 #include "tests/support/TempWorkingDirectory.h"
 

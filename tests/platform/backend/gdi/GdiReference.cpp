@@ -1,4 +1,4 @@
-#include "tests/platform/backend/win32/GdiReference.h"
+#include "tests/platform/backend/gdi/GdiReference.h"
 
 #include <cstdint>
 #include <cstring>

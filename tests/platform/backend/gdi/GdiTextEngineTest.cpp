@@ -8,8 +8,8 @@
 #include "platform/graphics/SymbolFace.h"
 #include "platform/text/Text1251.h"
 #include "platform/backend/headless/HeadlessBackend.h"
-#include "platform/backend/win32/GdiTextEngine.h"
-#include "tests/platform/backend/win32/GdiReference.h"
+#include "platform/backend/gdi/GdiTextEngine.h"
+#include "tests/platform/backend/gdi/GdiReference.h"
 #include "tests/support/SurfacePicture.h"
 
 namespace {

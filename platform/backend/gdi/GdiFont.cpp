@@ -1,4 +1,4 @@
-#include "platform/backend/win32/GdiFont.h"
+#include "platform/backend/gdi/GdiFont.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "platform/core/Exception.h"
-#include "platform/backend/win32/WindowsApi.h"
+#include "platform/backend/windows/WindowsApi.h"
 
 namespace {
 

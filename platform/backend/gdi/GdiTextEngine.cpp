@@ -1,4 +1,4 @@
-#include "platform/backend/win32/GdiTextEngine.h"
+#include "platform/backend/gdi/GdiTextEngine.h"
 
 #include <array>
 #include <initializer_list>
@@ -8,7 +8,7 @@
 
 #include "platform/graphics/SymbolFace.h"
 #include "platform/text/Text1251.h"
-#include "platform/backend/win32/GdiFont.h"
+#include "platform/backend/gdi/GdiFont.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/backend/sdl/TerminationRequest.h"
+#include "platform/backend/posix/TerminationRequest.h"
 
 #include <fcntl.h>
 #include <unistd.h>

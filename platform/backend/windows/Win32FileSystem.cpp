@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/backend/win32/WideText.h"
-#include "platform/backend/win32/WindowsApi.h"
+#include "platform/backend/windows/WidePath.h"
+#include "platform/backend/windows/WindowsApi.h"
 
 namespace {
 

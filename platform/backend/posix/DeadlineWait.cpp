@@ -1,4 +1,4 @@
-#include "platform/backend/sdl/DeadlineWait.h"
+#include "platform/backend/posix/DeadlineWait.h"
 
 #include <poll.h>
 #include <time.h>
