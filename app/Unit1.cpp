@@ -8,7 +8,7 @@
 #include "platform/forms/FormReader.h"
 #include "platform/widgets/Label.h"
 #include "platform/os/Messages.h"
-#include "platform/os/Os.h"
+#include "platform/ui/Control.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/SpeedButton.h"
 #include "platform/os/Timer.h"

@@ -6,6 +6,7 @@
 #include "app/Unit1.h"
 #include "platform/ui/Application.h"
 #include "platform/core/Exception.h"
+#include "platform/widgets/MessageDialog.h"
 #include "platform/backend/PlatformBackend.h"
 
 int main() {
@@ -17,6 +18,7 @@ int main() {
     return 1;
   }
   SetCurrentBackend(backend.get());
+  TMessageDialog::Install();
   int status = 0;
   {
     TApplication application;

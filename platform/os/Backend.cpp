@@ -6,6 +6,10 @@ namespace {
 Backend* current = nullptr;
 }
 
+int Backend::MessageBox(const AnsiString&, const AnsiString&, unsigned) {
+  throw Exception("the system has no message box");
+}
+
 Backend& CurrentBackend() {
   if (!current) throw Exception("no backend has been set");
   return *current;

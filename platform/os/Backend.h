@@ -80,10 +80,12 @@ class Backend {
   virtual std::vector<TRect> ScreenRects() = 0;
   virtual void SetCapture(NativeWindow* window) = 0;  // nullptr releases
   virtual void SetPointerShape(PointerShape shape) = 0;
-  // The system's own modal message box: returns the button pressed (IDOK). A backend whose
-  // system has no box that shows what is asked (the error icon among it) returns 0 at once,
-  // and MessageBoxA shows the class library's own box instead.
-  virtual int MessageBox(const AnsiString& text, const AnsiString& caption, unsigned flags) = 0;
+  // Whether the system has a modal message box that shows what is asked (the error icon among
+  // it). Where it has none, MessageBoxA shows the class library's own box.
+  virtual bool HasNativeMessageBox() const = 0;
+  // The system's modal message box: returns the button pressed (IDOK). Asked only of a backend
+  // that has one; the others raise Exception.
+  virtual int MessageBox(const AnsiString& text, const AnsiString& caption, unsigned flags);
   virtual AnsiString ClipboardText() = 0;
   virtual void SetClipboardText(const AnsiString& text) = 0;
   // A tone of the given frequency (Hz) and length (ms), returning when it has ended. Both return

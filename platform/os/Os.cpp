@@ -1,8 +1,10 @@
 #include "platform/os/Os.h"
 
 #include "platform/os/Backend.h"
-#include "platform/ui/Control.h"
-#include "platform/widgets/MessageDialog.h"
+
+namespace {
+MessageBoxFallback messageBoxFallback = nullptr;
+}
 
 bool Beep(int frequency, int durationMs) {
   CurrentBackend().Beep(frequency, durationMs);
@@ -14,17 +16,15 @@ void Sleep(int ms) { CurrentBackend().Sleep(ms); }
 bool EndRequested() { return CurrentBackend().EndRequested(); }
 
 int MessageBoxA(const AnsiString& text, const AnsiString& caption, unsigned flags) {
-  if (int answer = CurrentBackend().MessageBox(text, caption, flags)) return answer;
-  return TMessageDialog::Execute(text, caption, flags);
+  Backend& backend = CurrentBackend();
+  if (backend.HasNativeMessageBox()) return backend.MessageBox(text, caption, flags);
+  return messageBoxFallback ? messageBoxFallback(text, caption, flags) : 0;
 }
+
+void SetMessageBoxFallback(MessageBoxFallback fallback) { messageBoxFallback = fallback; }
 
 TPoint GetCursorPos() { return CurrentBackend().CursorPos(); }
 
 AnsiString GetClipboardText() { return CurrentBackend().ClipboardText(); }
 
 void SetClipboardText(const AnsiString& text) { CurrentBackend().SetClipboardText(text); }
-
-bool ReleaseCapture() {
-  SetCaptureControl(nullptr);
-  return true;
-}

@@ -428,3 +428,8 @@ TControl* GetCaptureControl() { return Application ? Application->CaptureControl
 void SetCaptureControl(TControl* control) {
   if (Application) Application->SetCaptureControl(control);
 }
+
+bool ReleaseCapture() {
+  SetCaptureControl(nullptr);
+  return true;
+}

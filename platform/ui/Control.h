@@ -225,3 +225,5 @@ bool IsAccel(unsigned Key, const AnsiString& Caption);
 // The control that holds the mouse capture, or nullptr.
 TControl* GetCaptureControl();
 void SetCaptureControl(TControl* control);
+// Ends the mouse capture of whichever control holds it.
+bool ReleaseCapture();

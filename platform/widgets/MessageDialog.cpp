@@ -136,6 +136,8 @@ int TMessageDialog::Execute(const AnsiString& text, const AnsiString& caption, u
   return dialog->ShowModal() == mrNone ? 0 : IDOK;
 }
 
+void TMessageDialog::Install() { SetMessageBoxFallback(&TMessageDialog::Execute); }
+
 TRect TMessageDialog::IconRect() const {
   if (!errorIcon_) return {};
   const int left = kFrame + kMargin, top = kFrame + kCaptionHeight + kMargin;

@@ -16,6 +16,8 @@ class TMessageDialog : public TForm {
   // Shows a box modally, centred on the main form (or the screen), and returns IDOK once it is answered (0
   // when the application ends first).
   static int Execute(const AnsiString& text, const AnsiString& caption, unsigned flags);
+  // Makes Execute the box that MessageBoxA shows where the backend has none of the system's.
+  static void Install();
 
   bool ShowsErrorIcon() const { return errorIcon_; }
   TSpeedButton* Button() const { return button_; }

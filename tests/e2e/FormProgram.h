@@ -8,6 +8,7 @@
 #include "platform/ui/Application.h"
 #include "platform/core/Exception.h"
 #include "platform/backend/sdl/SdlBackend.h"
+#include "platform/widgets/MessageDialog.h"
 
 // `announceReady` prints "ready" once the form exists, for scripts that wait before they type.
 template <class F>
@@ -20,6 +21,7 @@ int RunFormProgram(const char* program, const char* title, bool announceReady = 
     return 1;
   }
   SetCurrentBackend(backend.get());
+  TMessageDialog::Install();
   TApplication application;
   Application->Initialize();
   Application->SetTitle(title);

@@ -135,8 +135,12 @@ class Probe {
       case 'M': {
         std::printf("msgbox open\n");
         std::fflush(stdout);
-        int r = backend_.MessageBox(Utf8ToAnsi("Первая строка\rВторая строка"), Utf8ToAnsi("Probe: проба"), MB_ICONERROR);
-        std::printf("msgbox %d\n", r);
+        if (backend_.HasNativeMessageBox()) {
+          int r = backend_.MessageBox(Utf8ToAnsi("Первая строка\rВторая строка"), Utf8ToAnsi("Probe: проба"), MB_ICONERROR);
+          std::printf("msgbox %d\n", r);
+        } else {
+          std::printf("msgbox none\n");
+        }
         break;
       }
       case 'I':

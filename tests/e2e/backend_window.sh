@@ -142,9 +142,9 @@ run_probe() {
     e2e_fail "no arrow: $(python3 "$(dirname "$0")/pointer_image.py")"
 
   # No message box of SDL's: its X11 box draws no icon and runs in a process of its own, so the
-  # backend answers 0 at once and the class library draws the box.
+  # backend says it has none and the class library draws the box.
   xdotool key M
-  e2e_wait_line "$log" "^msgbox 0$"
+  e2e_wait_line "$log" "^msgbox none$"
   e2e_window_shown "Probe: проба" && e2e_fail "SDL showed a box"
   [ -z "$(pgrep -P "$pid")" ] || e2e_fail "the probe has a child process"
 

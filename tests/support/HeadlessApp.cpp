@@ -2,8 +2,11 @@
 
 #include <stdexcept>
 
+#include "platform/widgets/MessageDialog.h"
+
 HeadlessApp::HeadlessApp(int scale) : backend_(scale) {
   SetCurrentBackend(&backend_);
+  TMessageDialog::Install();
   application_ = std::make_unique<TApplication>();
 }
 

@@ -85,7 +85,7 @@ bool HeadlessBackend::WaitEvent(InputEvent& event, std::int64_t deadline) {
 
 int HeadlessBackend::MessageBox(const AnsiString& text, const AnsiString& caption, unsigned flags) {
   messageBoxes_.push_back({text, caption, flags});
-  return nativeMessageBox_ ? IDOK : 0;
+  return IDOK;
 }
 
 void HeadlessBackend::Beep(int frequency, int durationMs) {

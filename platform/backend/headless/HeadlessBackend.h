@@ -79,6 +79,7 @@ class HeadlessBackend : public Backend {
   std::vector<TRect> ScreenRects() override;
   void SetCapture(NativeWindow* window) override { capture_ = window; }
   void SetPointerShape(PointerShape shape) override { pointerShapes_.push_back(shape); }
+  bool HasNativeMessageBox() const override { return nativeMessageBox_; }
   int MessageBox(const AnsiString& text, const AnsiString& caption, unsigned flags) override;
   AnsiString ClipboardText() override { return clipboard_; }
   void SetClipboardText(const AnsiString& text) override { clipboard_ = text; }
@@ -92,8 +93,8 @@ class HeadlessBackend : public Backend {
   // No screens until a test gives some (screen pixels): placement then keeps every position as
   // asked.
   void SetScreens(std::vector<TRect> screens) { screens_ = std::move(screens); }
-  // Off: MessageBox still records each box but answers 0, so that the class library shows its
-  // own box on the headless windows.
+  // Off: the backend has no box of the system's, so that the class library shows its own on the
+  // headless windows; MessageBoxes() records only the system's boxes.
   void SetNativeMessageBox(bool value) { nativeMessageBox_ = value; }
   void AdvanceClock(std::int64_t ms) { now_ += ms; }
   bool HasPendingEvents() const { return !events_.empty(); }

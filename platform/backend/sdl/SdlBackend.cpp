@@ -467,10 +467,6 @@ void SdlBackend::SetPointerShape(PointerShape shape) {
   SDL_ShowCursor(SDL_ENABLE);
 }
 
-// SDL's X11 box draws no icon, and it runs in a process of its own that outlives a killed
-// program: the class library draws the box in a window of ours instead.
-int SdlBackend::MessageBox(const AnsiString&, const AnsiString&, unsigned) { return 0; }
-
 AnsiString SdlBackend::ClipboardText() {
   char* text = SDL_GetClipboardText();
   if (!text) return {};

@@ -40,7 +40,9 @@ class SdlBackend : public Backend {
   std::vector<TRect> ScreenRects() override;
   void SetCapture(NativeWindow* window) override;
   void SetPointerShape(PointerShape shape) override;
-  int MessageBox(const AnsiString& text, const AnsiString& caption, unsigned flags) override;
+  // SDL's X11 box draws no icon, and it runs in a process of its own that outlives a killed
+  // program: the class library draws the box in a window of ours instead.
+  bool HasNativeMessageBox() const override { return false; }
   AnsiString ClipboardText() override;
   void SetClipboardText(const AnsiString& text) override;
   void Beep(int frequency, int durationMs) override;

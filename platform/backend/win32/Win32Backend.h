@@ -40,6 +40,7 @@ class Win32Backend : public Backend {
   std::vector<TRect> ScreenRects() override;
   void SetCapture(NativeWindow* window) override;
   void SetPointerShape(PointerShape shape) override;
+  bool HasNativeMessageBox() const override { return true; }
   int MessageBox(const AnsiString& text, const AnsiString& caption, unsigned flags) override;
   AnsiString ClipboardText() override;
   void SetClipboardText(const AnsiString& text) override;

@@ -1,7 +1,7 @@
 // The order of mouse events: press, release, click, capture, double click, enter and leave.
 #include <gtest/gtest.h>
 
-#include "platform/os/Os.h"
+#include "platform/ui/Control.h"
 #include "tests/platform/ui/RecordingControl.h"
 #include "tests/support/HeadlessApp.h"
 

@@ -176,11 +176,17 @@ TEST_F(MessageDialogTest, EnterSpaceEscapeTheButtonAndTheWindowsCloseAnswerIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     app.Backend().ClearRecords();
-    EXPECT_EQ(Show([&](TMessageDialog& box) { c.Answer(app.Backend(), box); }), IDOK);
+    bool errorIcon = false;
+    EXPECT_EQ(Show([&](TMessageDialog& box) {
+                errorIcon = box.ShowsErrorIcon();
+                c.Answer(app.Backend(), box);
+              }),
+              IDOK);
     EXPECT_EQ(app.App().ModalForm(), nullptr);
     EXPECT_EQ(app.Backend().Windows().size(), 1u);  // the box's window is gone
-    ASSERT_EQ(app.Backend().MessageBoxes().size(), 1u);
-    EXPECT_EQ(app.Backend().MessageBoxes()[0].Flags, MB_OK | MB_ICONERROR);
+    // The box was the class library's, with the flags asked for; the system was not asked.
+    EXPECT_TRUE(errorIcon);
+    EXPECT_TRUE(app.Backend().MessageBoxes().empty());
   }
 }
 
