@@ -9,6 +9,9 @@ cd "$root"
 # The test set, with the Windows build's cross compiler, wixl and Wine.
 bash scripts/deps.sh test
 
+# No include runs up a rank and no loop but the control tree's and the backends' own.
+bash scripts/include-graph.sh >/dev/null || { bash scripts/include-graph.sh | grep -v '^ ' >&2; exit 1; }
+
 bash scripts/build.sh build
 (cd build && ctest --output-on-failure -j "$(nproc)" -LE e2e)
 # A real X server and window manager under a loaded machine now and then miss a start-up
