@@ -7,8 +7,11 @@
 #include "controls/XPCheckBox.h"
 #include "controls/XPEdit.h"
 #include "controls/XPPanel.h"
+#include "platform/core/ScopeGuard.h"
 #include "platform/files/FileSystem.h"
+#include "platform/os/Os.h"
 #include "platform/text/Text1251.h"
+#include "platform/widgets/MessageDialog.h"
 #include "tests/app/MainWindowTest.h"
 
 namespace {
@@ -177,12 +180,21 @@ TEST_F(MainWindowLifecycle, ATerminationRequestDuringAnAlarmEndsThePatternAndSav
 
 // The settings report is the program's own box, whose loop takes the request: the window that
 // it stood before is never shown, and the file gets the repaired values.
+int reportsShown = 0;
+int CountedReport(const AnsiString& text, const AnsiString& caption, unsigned flags) {
+  ++reportsShown;
+  return TMessageDialog::Execute(text, caption, flags);
+}
+
 TEST_F(MainWindowLifecycle, ATerminationRequestWhileTheSettingsReportIsUpEndsWithoutShowingTheWindow) {
   WriteWholeFile(directory.File("Zorvik.ini"), "[Timer]\nMin=abc\n");
   app.Backend().SetNativeMessageBox(false);
+  reportsShown = 0;
+  SetMessageBoxFallback(&CountedReport);
+  TScopeGuard restore([] { TMessageDialog::Install(); });
   app.Backend().RequestTermination(100);
   Create();
-  ASSERT_EQ(app.Backend().MessageBoxes().size(), 1u);
+  ASSERT_EQ(reportsShown, 1);
   app.App().Run();
   EXPECT_TRUE(app.App().Terminated());
   EXPECT_EQ(app.App().ExitCode(), 0);
