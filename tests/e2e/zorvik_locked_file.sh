@@ -8,7 +8,9 @@ log="$E2E_OUT/zorvik.log"
 work="$E2E_TMP/work"
 e2e_write_settings "$work" 'Repeat=$5'
 ln "$work/Zorvik.ini" "$work/second-name"
-e2e_spawn flock -x "$work/Zorvik.ini" sleep 600
+# The holder takes the lock and becomes the sleep, so that the cleanup's kill of its PID frees
+# the lock; a child of flock(1) would outlive it and keep the test's output open.
+e2e_spawn bash -c 'exec 9<"$1" && flock -x 9 && exec sleep 600' holder "$work/Zorvik.ini" >/dev/null 2>&1
 e2e_wait_for 50 bash -c "! flock -n '$work/Zorvik.ini' true" || e2e_fail "the lock was not taken"
 
 e2e_start_zorvik "$work"
