@@ -1,6 +1,8 @@
 #include "platform/ui/Form.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "platform/ui/Application.h"
 #include "platform/core/Exception.h"
@@ -244,6 +246,14 @@ void TForm::CreateWindowHandle(const TCreateParams& Params) {
 void TForm::DestroyWindowHandle() {
   window_.reset();
   TWinControl::DestroyWindowHandle();
+}
+
+// A place saved near the end of the int range must not overflow: the far edges stop at its end.
+TRect TForm::ScreenBounds() const {
+  const auto edge = [](int start, int size) {
+    return static_cast<int>(std::min<std::int64_t>(std::int64_t{start} + size, INT_MAX));
+  };
+  return {Left(), Top(), edge(Left(), Width()), edge(Top(), Height())};
 }
 
 void TForm::PlaceOnFirstShow() {

@@ -122,7 +122,7 @@ class TForm : public TWinControl {
   void HideWindow();
   void PlaceOnFirstShow();
   void AdjustSize();
-  TRect ScreenBounds() const { return {Left(), Top(), Left() + Width(), Top() + Height()}; }
+  TRect ScreenBounds() const;
 
   TFormBorderStyle borderStyle_ = bsSizeable;
   TFormStyle formStyle_ = fsNormal;
