@@ -128,6 +128,17 @@ e2e_pixel() {
   convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6
 }
 
+# Waits up to $3 tenths for screen pixel ($1, $2) to become $4.
+e2e_wait_pixel() {
+  local shot="$E2E_TMP/wait.png"
+  for ((i = 0; i < $3; i++)); do
+    e2e_screenshot "$shot"
+    [ "$(e2e_pixel "$shot" "$1" "$2")" = "$4" ] && return 0
+    sleep 0.1
+  done
+  e2e_fail "pixel ($1, $2) is $(e2e_pixel "$shot" "$1" "$2"), expected $4"
+}
+
 # Checks that screen pixel ($1, $2) has colour $3 (RRGGBB), taking screenshots for up to 3 s
 # until it does.
 e2e_expect_pixel() {

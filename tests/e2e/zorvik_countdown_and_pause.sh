@@ -10,23 +10,12 @@ e2e_write_settings "$work" Sec=2
 e2e_open_zorvik "$work"
 e2e_expect_pixel 211 192 73AAE8
 
-# Waits up to $3 tenths for screen pixel ($1, $2) to become $4.
-wait_pixel() {
-  local shot="$E2E_TMP/wait.png"
-  for ((i = 0; i < $3; i++)); do
-    e2e_screenshot "$shot"
-    [ "$(e2e_pixel "$shot" "$1" "$2")" = "$4" ] && return 0
-    sleep 0.1
-  done
-  e2e_fail "pixel ($1, $2) is $(e2e_pixel "$shot" "$1" "$2"), expected $4"
-}
-
 e2e_pointer_to 211 192    # tile 1
 xdotool click 1
 e2e_pointer_to 271 195    # off the tile, so that its flat frame goes
 sleep 1.2
 e2e_screenshot "$E2E_OUT/running.png"
-wait_pixel 211 192 60 FFAA55
+e2e_wait_pixel 211 192 60 FFAA55
 e2e_expect_pixel 249 192 73AAE8   # the other tiles stay blue
 
 e2e_pointer_to 287 237    # pause
@@ -48,5 +37,5 @@ e2e_pointer_to 287 237    # resume
 xdotool click 1
 e2e_pointer_to 271 195
 e2e_expect_pixel 276 229 73AAE8
-wait_pixel 249 192 60 FFAA55
+e2e_wait_pixel 249 192 60 FFAA55
 e2e_log "passed"

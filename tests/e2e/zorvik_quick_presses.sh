@@ -10,16 +10,6 @@ e2e_start_wm
 work="$E2E_TMP/work"
 e2e_write_settings "$work" Sec=2
 
-# Waits up to $3 tenths for screen pixel ($1, $2) to become $4.
-wait_pixel() {
-  local shot="$E2E_TMP/wait.png"
-  for ((i = 0; i < $3; i++)); do
-    e2e_screenshot "$shot"
-    [ "$(e2e_pixel "$shot" "$1" "$2")" = "$4" ] && return 0
-    sleep 0.1
-  done
-  e2e_fail "pixel ($1, $2) is $(e2e_pixel "$shot" "$1" "$2"), expected $4"
-}
 # Clicks at screen point ($1, $2), then ($3, $4) after $5 seconds, and takes the pointer to a
 # free spot of the panel.
 two_clicks() {
@@ -60,7 +50,7 @@ e2e_pointer_to 287 237
 xdotool click 1
 e2e_pointer_to 271 195
 e2e_expect_pixel 276 229 73AAE8
-wait_pixel 249 230 40 FFAA55
+e2e_wait_pixel 249 230 40 FFAA55
 
 # Two presses 2 pixels apart on the pause button within 300 ms: a double click, one toggle.
 sleep 0.6
