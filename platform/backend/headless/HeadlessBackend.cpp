@@ -35,31 +35,25 @@ void HeadlessWindow::Present(const TSurface& surface, const TRect& rect) {
   presented_.push_back(rect);
 }
 
-HeadlessBackend::HeadlessBackend(int scale)
-    : scale_(std::max(scale, 1)), textEngine_(std::make_unique<SystemTextEngine>()) {
-  SetCurrentTextEngine(textEngine_.get());
+HeadlessBackend::HeadlessBackend(int scale) {
+  SetScale(scale);
+  UseTextEngine(std::make_unique<SystemTextEngine>());
 }
 
-HeadlessBackend::~HeadlessBackend() {
-  if (TryCurrentBackend() == this) SetCurrentBackend(nullptr);
-  if (TryCurrentTextEngine() == textEngine_.get()) SetCurrentTextEngine(nullptr);
-}
+HeadlessBackend::~HeadlessBackend() = default;
 
 std::unique_ptr<NativeWindow> HeadlessBackend::CreateNativeWindow(const WindowOptions& options) {
-  auto window = std::make_unique<OwnedHeadlessWindow>(*this, options);
-  windows_.push_back(window.get());
-  return window;
+  return Adopt(std::make_unique<OwnedHeadlessWindow>(*this, options));
 }
 
 bool HeadlessBackend::WaitEvent(InputEvent& event, std::int64_t deadline) {
-  if (!events_.empty()) {
-    event = events_.front();
-    events_.pop_front();
+  if (TakeQueued(event)) {
+    const int scale = Scale();
     bool mouse = event.Kind == EventKind::MouseDown || event.Kind == EventKind::MouseUp ||
                  event.Kind == EventKind::MouseMove;
     if (event.Window && mouse) {
       TRect b = event.Window->Bounds();
-      cursor_ = {b.Left * scale_ + event.X, b.Top * scale_ + event.Y};
+      cursor_ = {b.Left * scale + event.X, b.Top * scale + event.Y};
     }
     if (event.Kind == EventKind::MouseDown) JudgeDoubleClick(event);
     if (mouse || event.Kind == EventKind::WindowMoved) {
@@ -73,7 +67,7 @@ bool HeadlessBackend::WaitEvent(InputEvent& event, std::int64_t deadline) {
     }
     return true;
   }
-  if (terminationAt_ >= 0 && !terminating_ && (deadline < 0 || terminationAt_ <= deadline)) {
+  if (terminationAt_ >= 0 && !QuitRequested() && (deadline < 0 || terminationAt_ <= deadline)) {
     now_ = std::max(now_, terminationAt_);
     Terminate();
     return WaitEvent(event, deadline);
@@ -89,13 +83,13 @@ int HeadlessBackend::MessageBox(const AnsiString& text, const AnsiString& captio
 }
 
 void HeadlessBackend::Beep(int frequency, int durationMs) {
-  if (terminating_) return;
+  if (QuitRequested()) return;
   tones_.push_back({frequency, durationMs, now_});
   Pass(durationMs);
 }
 
 void HeadlessBackend::Sleep(int ms) {
-  if (terminating_) return;
+  if (QuitRequested()) return;
   sleeps_.push_back(ms);
   Pass(ms);
 }
@@ -115,19 +109,13 @@ void HeadlessBackend::RequestTermination(std::int64_t atMs) {
   if (terminationAt_ <= now_) Terminate();
 }
 
-void HeadlessBackend::Terminate() {
-  if (terminating_) return;
-  terminating_ = true;
-  InputEvent e;
-  e.Kind = EventKind::Quit;
-  Post(e);
-}
+void HeadlessBackend::Terminate() { RequestQuit(); }
 
 // The classic platform's rule with its default settings: a press counts as the second of a
 // pair within DoubleClickTime of the first and within 2 pixels of it either way, on the same
 // window with the same button; the press after a pair starts a new one.
 void HeadlessBackend::JudgeDoubleClick(InputEvent& event) {
-  const int reach = kDoubleClickReach * scale_;
+  const int reach = kDoubleClickReach * Scale();
   if (lastPress_ && lastPress_->Window == event.Window && lastPress_->Button == event.Button &&
       now_ - lastPress_->TimeMs <= DoubleClickTime && std::abs(cursor_.X - lastPress_->Screen.X) <= reach &&
       std::abs(cursor_.Y - lastPress_->Screen.Y) <= reach) {
@@ -138,7 +126,7 @@ void HeadlessBackend::JudgeDoubleClick(InputEvent& event) {
   lastPress_ = Press{event.Window, event.Button, now_, cursor_};
 }
 
-void HeadlessBackend::Post(const InputEvent& event) { events_.push_back(event); }
+void HeadlessBackend::Post(const InputEvent& event) { Enqueue(event); }
 
 std::vector<TRect> HeadlessBackend::ScreenRects() {
   std::vector<TRect> rects;
@@ -147,41 +135,29 @@ std::vector<TRect> HeadlessBackend::ScreenRects() {
   return rects;
 }
 
-// Rounds down, as a screen pixel belongs to the program's pixel whose square holds it.
-int HeadlessBackend::ToProgram(int screen) const {
-  return screen >= 0 ? screen / scale_ : -((-screen + scale_ - 1) / scale_);
+// One scripted event; the fields that its kind does not use stay at their defaults.
+void HeadlessBackend::Post(EventKind kind, NativeWindow* window, int x, int y, TMouseButton button,
+                           TShiftState shift) {
+  InputEvent e;
+  e.Kind = kind;
+  e.Window = window;
+  e.X = x;
+  e.Y = y;
+  e.Button = button;
+  e.Shift = shift;
+  Post(e);
 }
 
 void HeadlessBackend::MouseMove(NativeWindow* window, int x, int y, TShiftState shift) {
-  InputEvent e;
-  e.Kind = EventKind::MouseMove;
-  e.Window = window;
-  e.X = x;
-  e.Y = y;
-  e.Shift = shift;
-  Post(e);
+  Post(EventKind::MouseMove, window, x, y, mbLeft, shift);
 }
 
 void HeadlessBackend::MouseDown(NativeWindow* window, int x, int y, TMouseButton button, TShiftState shift) {
-  InputEvent e;
-  e.Kind = EventKind::MouseDown;
-  e.Window = window;
-  e.X = x;
-  e.Y = y;
-  e.Button = button;
-  e.Shift = shift;
-  Post(e);
+  Post(EventKind::MouseDown, window, x, y, button, shift);
 }
 
 void HeadlessBackend::MouseUp(NativeWindow* window, int x, int y, TMouseButton button, TShiftState shift) {
-  InputEvent e;
-  e.Kind = EventKind::MouseUp;
-  e.Window = window;
-  e.X = x;
-  e.Y = y;
-  e.Button = button;
-  e.Shift = shift;
-  Post(e);
+  Post(EventKind::MouseUp, window, x, y, button, shift);
 }
 
 void HeadlessBackend::Click(NativeWindow* window, int x, int y, TMouseButton button, TShiftState shift) {
@@ -190,22 +166,21 @@ void HeadlessBackend::Click(NativeWindow* window, int x, int y, TMouseButton but
   MouseUp(window, x, y, button, shift);
 }
 
-void HeadlessBackend::KeyDown(NativeWindow* window, std::uint16_t key, TShiftState shift) {
+void HeadlessBackend::PostKey(EventKind kind, NativeWindow* window, std::uint16_t key, TShiftState shift) {
   InputEvent e;
-  e.Kind = EventKind::KeyDown;
+  e.Kind = kind;
   e.Window = window;
   e.Key = key;
   e.Shift = shift;
   Post(e);
 }
 
+void HeadlessBackend::KeyDown(NativeWindow* window, std::uint16_t key, TShiftState shift) {
+  PostKey(EventKind::KeyDown, window, key, shift);
+}
+
 void HeadlessBackend::KeyUp(NativeWindow* window, std::uint16_t key, TShiftState shift) {
-  InputEvent e;
-  e.Kind = EventKind::KeyUp;
-  e.Window = window;
-  e.Key = key;
-  e.Shift = shift;
-  Post(e);
+  PostKey(EventKind::KeyUp, window, key, shift);
 }
 
 void HeadlessBackend::Type(NativeWindow* window, const AnsiString& text, TShiftState shift) {
@@ -217,34 +192,15 @@ void HeadlessBackend::Type(NativeWindow* window, const AnsiString& text, TShiftS
   Post(e);
 }
 
-void HeadlessBackend::PointerLeave() {
-  InputEvent e;
-  e.Kind = EventKind::PointerLeave;
-  Post(e);
-}
+void HeadlessBackend::PointerLeave() { Post(EventKind::PointerLeave, nullptr); }
 
 void HeadlessBackend::Activate(NativeWindow* window, bool active) {
-  InputEvent e;
-  e.Kind = active ? EventKind::Activate : EventKind::Deactivate;
-  e.Window = window;
-  Post(e);
+  Post(active ? EventKind::Activate : EventKind::Deactivate, window);
 }
 
-void HeadlessBackend::MoveWindow(NativeWindow* window, int x, int y) {
-  InputEvent e;
-  e.Kind = EventKind::WindowMoved;
-  e.Window = window;
-  e.X = x;
-  e.Y = y;
-  Post(e);
-}
+void HeadlessBackend::MoveWindow(NativeWindow* window, int x, int y) { Post(EventKind::WindowMoved, window, x, y); }
 
-void HeadlessBackend::RequestClose(NativeWindow* window) {
-  InputEvent e;
-  e.Kind = EventKind::CloseRequest;
-  e.Window = window;
-  Post(e);
-}
+void HeadlessBackend::RequestClose(NativeWindow* window) { Post(EventKind::CloseRequest, window); }
 
 void HeadlessBackend::ClearRecords() {
   tones_.clear();
@@ -253,7 +209,6 @@ void HeadlessBackend::ClearRecords() {
   pointerShapes_.clear();
 }
 
-void HeadlessBackend::Forget(HeadlessWindow* window) {
-  std::erase(windows_, window);
+void HeadlessBackend::Forgotten(HeadlessWindow* window) {
   if (lastPress_ && lastPress_->Window == window) lastPress_.reset();
 }

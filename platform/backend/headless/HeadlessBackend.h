@@ -5,14 +5,12 @@
 // is in screen pixels.
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
-#include "platform/os/Backend.h"
-#include "platform/graphics/TextEngine.h"
+#include "platform/os/BackendBase.h"
 
 class HeadlessWindow : public NativeWindow {
  public:
@@ -51,7 +49,7 @@ class HeadlessWindow : public NativeWindow {
   int moveRequests_ = 0;
 };
 
-class HeadlessBackend : public Backend {
+class HeadlessBackend : public BackendBase<HeadlessWindow> {
  public:
   struct Tone {
     int Frequency;
@@ -70,8 +68,6 @@ class HeadlessBackend : public Backend {
   explicit HeadlessBackend(int scale = 1);
   ~HeadlessBackend() override;
 
-  int Scale() const { return scale_; }
-
   std::int64_t NowMs() override { return now_; }
   std::unique_ptr<NativeWindow> CreateNativeWindow(const WindowOptions& options) override;
   bool WaitEvent(InputEvent& event, std::int64_t deadline) override;
@@ -85,7 +81,6 @@ class HeadlessBackend : public Backend {
   void SetClipboardText(const AnsiString& text) override { clipboard_ = text; }
   void Beep(int frequency, int durationMs) override;
   void Sleep(int ms) override;
-  bool EndRequested() override { return terminating_; }
 
   // Scripting.
   void Post(const InputEvent& event);
@@ -97,7 +92,7 @@ class HeadlessBackend : public Backend {
   // headless windows; MessageBoxes() records only the system's boxes.
   void SetNativeMessageBox(bool value) { nativeMessageBox_ = value; }
   void AdvanceClock(std::int64_t ms) { now_ += ms; }
-  bool HasPendingEvents() const { return !events_.empty(); }
+  bool HasPendingEvents() const { return HasQueued(); }
   // Input on a window, at its client coordinates in screen pixels; each posts one event.
   void MouseMove(NativeWindow* window, int x, int y, TShiftState shift = 0);
   void MouseDown(NativeWindow* window, int x, int y, TMouseButton button = mbLeft, TShiftState shift = 0);
@@ -126,11 +121,7 @@ class HeadlessBackend : public Backend {
   NativeWindow* Capture() const { return capture_; }
   // Every shape the pointer was given, in order.
   const std::vector<PointerShape>& PointerShapes() const { return pointerShapes_; }
-  const std::vector<HeadlessWindow*>& Windows() const { return windows_; }
   void ClearRecords();
-
-  // Called by HeadlessWindow's destructor.
-  void Forget(HeadlessWindow* window);
 
  private:
   struct Press {
@@ -144,16 +135,16 @@ class HeadlessBackend : public Backend {
 
   // Marks a press that makes a double click with the one before it.
   void JudgeDoubleClick(InputEvent& event);
+  void Forgotten(HeadlessWindow* window) override;
   // Lets the clock run on by ms, or up to the termination request if it comes first.
   void Pass(int ms);
   void Terminate();
-  int ToProgram(int screen) const;
+  void Post(EventKind kind, NativeWindow* window, int x = 0, int y = 0, TMouseButton button = mbLeft,
+            TShiftState shift = 0);
+  void PostKey(EventKind kind, NativeWindow* window, std::uint16_t key, TShiftState shift);
 
-  int scale_;
   std::int64_t terminationAt_ = -1;
-  bool terminating_ = false;
   std::int64_t now_ = 0;
-  std::deque<InputEvent> events_;
   TPoint cursor_;
   std::optional<Press> lastPress_;
   std::vector<TRect> screens_;
@@ -164,6 +155,4 @@ class HeadlessBackend : public Backend {
   std::vector<MessageBoxCall> messageBoxes_;
   std::vector<PointerShape> pointerShapes_;
   bool nativeMessageBox_ = true;
-  std::vector<HeadlessWindow*> windows_;
-  std::unique_ptr<TextEngine> textEngine_;
 };

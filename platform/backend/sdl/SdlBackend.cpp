@@ -175,25 +175,25 @@ SdlBackend::SdlBackend() : audio_(std::make_unique<SdlAudio>(clock_, termination
       SDL_Quit();
       throw Exception("cannot draw on this screen: " + screen.Problem());
     }
-    scale_ = screen.Scale();
+    SetScale(screen.Scale());
     SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME, std::to_string(screen.DoubleClickMs()).c_str());
   }
   // The classic platform's double-click area, 4 x 4 pixels around the first press: SDL's own is
   // 64 x 64, and made a quick press on the next button a double click.
-  SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, std::to_string(kDoubleClickReach * scale_).c_str());
+  SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, std::to_string(kDoubleClickReach * Scale()).c_str());
   try {
-    textEngine_ = engine.get();
+    auto freeType = engine.get();
+    freeType_ = freeType.get();
+    UseTextEngine(std::move(freeType));
   } catch (...) {
     SDL_Quit();
     throw;
   }
-  SetCurrentTextEngine(textEngine_.get());
 }
 
 SdlBackend::~SdlBackend() {
   if (TryCurrentBackend() == this) SetCurrentBackend(nullptr);
-  if (TryCurrentTextEngine() == textEngine_.get()) SetCurrentTextEngine(nullptr);
-  textEngine_.reset();
+  ReleaseTextEngine();
   audio_.reset();
   // SDL's goodbye to a display that is gone would end in Xlib's exit.
   if (X11Connection::Lost()) {
@@ -208,21 +208,18 @@ SdlBackend::~SdlBackend() {
 std::int64_t SdlBackend::NowMs() { return clock_.NowMs(); }
 
 std::unique_ptr<NativeWindow> SdlBackend::CreateNativeWindow(const WindowOptions& options) {
-  auto window = std::make_unique<SdlWindow>(*this, options);
-  windows_.push_back(window.get());
+  auto window = Adopt(std::make_unique<SdlWindow>(*this, options));
   X11Connection::ReportLoss(window->Handle(), &TerminationRequest::Raise);
   return window;
 }
 
-void SdlBackend::Forget(SdlWindow* window) {
-  std::erase(windows_, window);
+void SdlBackend::Forgotten(SdlWindow* window) {
   if (following_ == window) following_ = nullptr;
   if (swallowRelease_ == window) swallowRelease_ = nullptr;
-  std::erase_if(pending_, [window](const InputEvent& e) { return e.Window == window; });
 }
 
 SdlWindow* SdlBackend::FindWindow(std::uint32_t id) const {
-  for (SdlWindow* w : windows_)
+  for (SdlWindow* w : Windows())
     if (w->Id() == id) return w;
   return nullptr;
 }
@@ -232,14 +229,12 @@ SdlWindow* SdlBackend::FindWindow(std::uint32_t id) const {
 // X answers with an error that ends the program.
 bool SdlBackend::WaitEvent(InputEvent& event, std::int64_t deadline) {
   for (;;) {
-    if (termination_.Pending() && !quitGiven_) {
-      quitGiven_ = true;
-      event = InputEvent{};
-      event.Kind = EventKind::Quit;
-      return true;
+    if (termination_.Pending() && !QuitRequested()) {
+      RequestQuit();
+      return TakeQueued(event);
     }
     // Once the request has been given, the loop is on its way out and no longer woken by it.
-    const int terminationFd = quitGiven_ ? -1 : termination_.Descriptor();
+    const int terminationFd = QuitRequested() ? -1 : termination_.Descriptor();
     if (X11Connection::Lost()) {
       // Nothing more comes from a display that is gone (its loss was the request above): only
       // the clock runs on.
@@ -247,11 +242,7 @@ bool SdlBackend::WaitEvent(InputEvent& event, std::int64_t deadline) {
       return false;
     }
     if (following_) FollowMove();
-    if (!pending_.empty()) {
-      event = std::move(pending_.front());
-      pending_.pop_front();
-      return true;
-    }
+    if (TakeQueued(event)) return true;
     SDL_Event e;
     if (SDL_PollEvent(&e)) {
       Translate(e);
@@ -262,7 +253,7 @@ bool SdlBackend::WaitEvent(InputEvent& event, std::int64_t deadline) {
     if (deadline >= 0 && now >= deadline) return false;
     int timeout = deadline < 0 ? -1 : static_cast<int>(std::min<std::int64_t>(deadline - now, INT_MAX));
     if (following_) timeout = timeout < 0 ? kFollowPollMs : std::min(timeout, kFollowPollMs);
-    if (xfd_ < 0 && !windows_.empty()) xfd_ = X11Connection::Descriptor(windows_.front()->Handle());
+    if (xfd_ < 0 && !Windows().empty()) xfd_ = X11Connection::Descriptor(Windows().front()->Handle());
     if (xfd_ >= 0) {
       Flush();
       std::int64_t until = deadline;
@@ -279,8 +270,7 @@ void SdlBackend::Translate(const SDL_Event& e) {
   InputEvent out;
   switch (e.type) {
     case SDL_QUIT:
-      out.Kind = EventKind::Quit;
-      pending_.push_back(out);
+      RequestQuit();
       return;
     case SDL_WINDOWEVENT: {
       SdlWindow* w = FindWindow(e.window.windowID);
@@ -314,7 +304,7 @@ void SdlBackend::Translate(const SDL_Event& e) {
         default:
           return;
       }
-      pending_.push_back(out);
+      Enqueue(out);
       return;
     }
     case SDL_MOUSEMOTION: {
@@ -325,7 +315,7 @@ void SdlBackend::Translate(const SDL_Event& e) {
       out.X = ToProgram(e.motion.x);
       out.Y = ToProgram(e.motion.y);
       out.Shift = KeyShift(static_cast<Uint16>(SDL_GetModState())) | buttons_;
-      pending_.push_back(out);
+      Enqueue(out);
       return;
     }
     case SDL_MOUSEBUTTONDOWN:
@@ -352,7 +342,7 @@ void SdlBackend::Translate(const SDL_Event& e) {
       out.Shift = KeyShift(static_cast<Uint16>(SDL_GetModState())) | buttons_;
       // The classic platform reports every second press of a quick series as a double click.
       if (down && e.button.clicks >= 2 && e.button.clicks % 2 == 0) out.Shift |= ssDouble;
-      pending_.push_back(out);
+      Enqueue(out);
       return;
     }
     case SDL_KEYDOWN:
@@ -364,13 +354,13 @@ void SdlBackend::Translate(const SDL_Event& e) {
       out.Window = w;
       out.Key = vk;
       out.Shift = KeyShift(e.key.keysym.mod) | buttons_;
-      pending_.push_back(out);
+      Enqueue(out);
       if (e.type == SDL_KEYDOWN && TypesControlCharacter(vk) && !(e.key.keysym.mod & (KMOD_CTRL | KMOD_ALT))) {
         InputEvent ch;
         ch.Kind = EventKind::Char;
         ch.Window = w;
         ch.Text = AnsiString(1, static_cast<char>(vk));
-        pending_.push_back(ch);
+        Enqueue(ch);
       }
       return;
     }
@@ -382,7 +372,7 @@ void SdlBackend::Translate(const SDL_Event& e) {
         ch.Kind = EventKind::Char;
         ch.Window = w;
         ch.Text = AnsiString(1, c);
-        pending_.push_back(ch);
+        Enqueue(ch);
       }
       return;
     }
@@ -424,7 +414,7 @@ void SdlBackend::FollowMove() {
     moved.Window = w;
     moved.X = ToProgram(to.X);
     moved.Y = ToProgram(to.Y);
-    pending_.push_back(moved);
+    Enqueue(moved);
   }
   if (!held) following_ = nullptr;
 }
@@ -433,11 +423,6 @@ TPoint SdlBackend::CursorPos() {
   int x = 0, y = 0;
   SDL_GetGlobalMouseState(&x, &y);
   return {ToProgram(x), ToProgram(y)};
-}
-
-// Rounds down, so that every screen pixel of a program pixel's square maps back to it.
-int SdlBackend::ToProgram(int screen) const {
-  return screen >= 0 ? screen / scale_ : -((-screen + scale_ - 1) / scale_);
 }
 
 std::vector<TRect> SdlBackend::ScreenRects() {
@@ -478,25 +463,26 @@ AnsiString SdlBackend::ClipboardText() {
 void SdlBackend::SetClipboardText(const AnsiString& text) { SDL_SetClipboardText(AnsiToUtf8(text).c_str()); }
 
 void SdlBackend::Beep(int frequency, int durationMs) {
-  if (termination_.Pending()) return;
+  if (EndRequested()) return;
   Flush();
   audio_->Play(frequency, durationMs);
 }
 
 void SdlBackend::Sleep(int ms) {
-  if (termination_.Pending()) return;
+  if (EndRequested()) return;
   Flush();
   audio_->Pause(ms);
 }
 
-bool SdlBackend::EndRequested() { return termination_.Pending(); }
+// The signal handler sets the request from outside the loop: it counts before its Quit is given.
+bool SdlBackend::EndRequested() { return termination_.Pending() || QuitRequested(); }
 
 // Presented pixels wait in the X11 connection's buffer until the thread is about to block.
 void SdlBackend::Flush() {
-  if (!windows_.empty()) X11Connection::Flush(windows_.front()->Handle());
+  if (!Windows().empty()) X11Connection::Flush(Windows().front()->Handle());
 }
 
 void SdlBackend::Idle() {
   audio_->Close();
-  textEngine_->Idle();
+  freeType_->Idle();
 }

@@ -5,17 +5,18 @@
 //   audio; a wait that wakes at the deadline itself (posix/DeadlineWait); SIGTERM, SIGINT, SIGHUP
 //   and the loss of the display as one Quit event (posix/TerminationRequest), which cuts tones and
 //   pauses short; an integer scale N from Xft.dpi, each of the program's pixels a square of N x N.
+// From os/BackendBase: the window list, the event queue (a freed window takes its events with
+//   it), the text engine's lifetime, the scale's rounding and the one Quit per request.
 // Does not: a message box of the system's (SDL's draws no icon; the class library's own box is
 //   shown), a scale under Wayland or per monitor, fonts (freetype/ draws the text).
 // Construction fails when there is no display to show windows on, or none that it can draw on.
 #pragma once
 
 #include <array>
-#include <deque>
 #include <memory>
 #include <vector>
 
-#include "platform/os/Backend.h"
+#include "platform/os/BackendBase.h"
 #include "platform/backend/posix/DeadlineWait.h"
 #include "platform/backend/posix/TerminationRequest.h"
 
@@ -25,7 +26,7 @@ class SdlAudio;
 class SdlWindow;
 class FreeTypeTextEngine;
 
-class SdlBackend : public Backend {
+class SdlBackend : public BackendBase<SdlWindow> {
  public:
   // Raises Exception "cannot open a display (...)" when SDL has no real video driver.
   SdlBackend();
@@ -50,34 +51,24 @@ class SdlBackend : public Backend {
   bool EndRequested() override;
   void Idle() override;
 
-  // How many screen pixels a side each of the program's pixels takes: the integer scale that the
-  // X server's Xft.dpi asks for, 1 at 96 dpi.
-  int Scale() const { return scale_; }
-  // A screen coordinate in the program's pixels.
-  int ToProgram(int screen) const;
-
-  // Called by SdlWindow.
-  void Forget(SdlWindow* window);
+  // Called by SdlWindow; its scale is the integer one that the X server's Xft.dpi asks for.
   void BeginMove(SdlWindow& window);
 
  private:
+  void Forgotten(SdlWindow* window) override;
   void Translate(const SDL_Event& e);
   void FollowMove();
   void Flush();
   SdlWindow* FindWindow(std::uint32_t id) const;
 
   TerminationRequest termination_;
-  bool quitGiven_ = false;
   DeadlineWait clock_;
-  std::unique_ptr<FreeTypeTextEngine> textEngine_;
+  FreeTypeTextEngine* freeType_ = nullptr;  // the text engine, which lets its caches go when idle
   std::unique_ptr<SdlAudio> audio_;
-  std::vector<SdlWindow*> windows_;
-  std::deque<InputEvent> pending_;
   std::uint32_t buttons_ = 0;         // ssLeft, ssRight, ssMiddle of the buttons held
   SdlWindow* following_ = nullptr;    // moved with the pointer, without a window manager
   TPoint grab_;                       // the pointer's offset in the window being moved, screen pixels
   SdlWindow* swallowRelease_ = nullptr;  // the release that ends a move is not input
   int xfd_ = -1;                         // the X11 connection, once a window has shown it
   std::array<SDL_Cursor*, 4> cursors_{};  // the system's shapes, made when first shown
-  int scale_ = 1;
 };

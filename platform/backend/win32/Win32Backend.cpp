@@ -85,14 +85,12 @@ Win32Backend::Win32Backend() : origin_(Counter()) {
     messageFiber_ = CreateFiber(0, &Win32Backend::MessageFiberMain, this);
     alarmFiber_ = CreateFiber(0, &Win32Backend::AlarmFiberMain, this);
   }
-  textEngine_ = std::make_unique<GdiTextEngine>();
-  SetCurrentTextEngine(textEngine_.get());
+  UseTextEngine(std::make_unique<GdiTextEngine>());
 }
 
 Win32Backend::~Win32Backend() {
   if (TryCurrentBackend() == this) SetCurrentBackend(nullptr);
-  if (TryCurrentTextEngine() == textEngine_.get()) SetCurrentTextEngine(nullptr);
-  textEngine_.reset();
+  ReleaseTextEngine();
   if (messageFiber_) DeleteFiber(messageFiber_);
   if (alarmFiber_) DeleteFiber(alarmFiber_);
   if (convertedThread_) ConvertFiberToThread();
@@ -106,19 +104,15 @@ std::int64_t Win32Backend::NowMs() {
 }
 
 std::unique_ptr<NativeWindow> Win32Backend::CreateNativeWindow(const WindowOptions& options) {
-  auto window = std::make_unique<Win32Window>(*this, options);
-  windows_.push_back(window.get());
-  return window;
+  return Adopt(std::make_unique<Win32Window>(*this, options));
 }
 
-void Win32Backend::Forget(Win32Window* window) {
-  std::erase(windows_, window);
+void Win32Backend::Forgotten(Win32Window* window) {
   if (systemLoop_ == window) systemLoop_ = nullptr;
-  std::erase_if(pending_, [window](const InputEvent& e) { return e.Window == window; });
 }
 
 HWND__* Win32Backend::MainHandle() const {
-  for (Win32Window* w : windows_)
+  for (Win32Window* w : Windows())
     if (!w->IsTooltip() && w->Visible()) return w->Handle();
   return nullptr;
 }
@@ -129,11 +123,7 @@ HWND__* Win32Backend::MainHandle() const {
 bool Win32Backend::WaitEvent(InputEvent& event, std::int64_t deadline) {
   deadline_ = deadline;
   for (;;) {
-    if (!pending_.empty()) {
-      event = std::move(pending_.front());
-      pending_.pop_front();
-      return true;
-    }
+    if (TakeQueued(event)) return true;
     if (deadline >= 0 && NowMs() >= deadline) return false;
     if (systemLoop_) {
       ArmLoopTimer(deadline);
@@ -145,7 +135,7 @@ bool Win32Backend::WaitEvent(InputEvent& event, std::int64_t deadline) {
     } else {
       PumpMessages();
     }
-    if (!pending_.empty() || systemLoop_) continue;
+    if (HasQueued() || systemLoop_) continue;
     if (deadline >= 0 && NowMs() >= deadline) return false;
     WaitUntil(deadline, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
   }
@@ -163,7 +153,7 @@ void Win32Backend::RunMessages() {
 // Dispatches the thread's messages until one of them queues an event or none is left.
 void Win32Backend::PumpMessages() {
   MSG m;
-  while (pending_.empty() && PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
+  while (!HasQueued() && PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
     if (m.message == WM_QUIT) {
       RequestQuit();
       ToMainLoop();
@@ -205,14 +195,6 @@ void Win32Backend::WaitUntil(std::int64_t deadline, unsigned wakeMask, unsigned 
   MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(std::min<std::int64_t>(left, INT_MAX)), wakeMask, flags);
 }
 
-void Win32Backend::RequestQuit() {
-  if (quitRequested_) return;
-  quitRequested_ = true;
-  InputEvent quit;
-  quit.Kind = EventKind::Quit;
-  pending_.push_back(quit);
-}
-
 void Win32Backend::ArmLoopTimer(std::int64_t deadline) {
   HWND window = systemLoop_->Handle();
   if (deadline < 0) {
@@ -224,7 +206,7 @@ void Win32Backend::ArmLoopTimer(std::int64_t deadline) {
 }
 
 void Win32Backend::Queue(const InputEvent& event) {
-  pending_.push_back(event);
+  Enqueue(event);
   ToMainLoop();
 }
 
@@ -423,7 +405,7 @@ void Win32Backend::SetPointerShape(PointerShape shape) {
   POINT at{};
   if (!GetCursorPos(&at)) return;
   HWND under = WindowFromPoint(at);
-  for (Win32Window* w : windows_)
+  for (Win32Window* w : Windows())
     if (w->Handle() == under) {
       ShowPointerShape();
       return;
@@ -506,9 +488,9 @@ void Win32Backend::SetClipboardText(const AnsiString& text) {
 // of its range, or Wine, which returns at once) the rest of the step passes in silence, so an
 // alarm keeps its rhythm.
 void Win32Backend::Beep(int frequency, int durationMs) {
-  if (quitRequested_ || durationMs <= 0) return;
+  if (QuitRequested() || durationMs <= 0) return;
   const std::int64_t end = NowMs() + durationMs;
-  for (std::int64_t now = NowMs(); now < end && !quitRequested_; now = NowMs()) {
+  for (std::int64_t now = NowMs(); now < end && !QuitRequested(); now = NowMs()) {
     const std::int64_t step = std::min<std::int64_t>(end - now, kToneStepMs);
     ::Beep(static_cast<DWORD>(std::max(frequency, 0)), static_cast<DWORD>(step));
     AwaitEndRequests(now + step);
@@ -516,7 +498,7 @@ void Win32Backend::Beep(int frequency, int durationMs) {
 }
 
 void Win32Backend::Sleep(int ms) {
-  if (quitRequested_ || ms <= 0) return;
+  if (QuitRequested() || ms <= 0) return;
   AwaitEndRequests(NowMs() + ms);
 }
 
@@ -545,7 +527,7 @@ void Win32Backend::WatchEndRequests() {
     // only a close is taken, as taskkill posts it.
     MSG m;
     if (PeekMessageW(&m, nullptr, WM_CLOSE, WM_CLOSE, PM_REMOVE)) RequestQuit();
-    if (quitRequested_ || NowMs() >= alarmUntil_) return;
+    if (QuitRequested() || NowMs() >= alarmUntil_) return;
     WaitUntil(alarmUntil_, QS_SENDMESSAGE | QS_POSTMESSAGE, 0);
   }
 }

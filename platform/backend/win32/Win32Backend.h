@@ -3,6 +3,8 @@
 //   typed text (UTF-16 to 1251); WM_PAINT from the retained pixels; the system's move loop; pointer
 //   shapes; the clipboard; the system's message box (MessageBoxW); Beep; a wait on a waitable
 //   timer at the deadline; WM_QUIT and the session's end as the Quit event.
+// From os/BackendBase: the window list, the event queue (a freed window takes its events with
+//   it), the text engine's lifetime and the one Quit per request.
 // Does not: a scale (every window at 96 dpi), signals (Windows has none to take), fonts (gdi/ draws
 //   the text), files (windows/Win32FileSystem.cpp).
 // The system's own modal loops (the window move, the window menu) run on a fiber of their own, so
@@ -12,18 +14,16 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include "platform/os/Backend.h"
+#include "platform/os/BackendBase.h"
 
-class GdiTextEngine;
 class Win32Window;
 struct HWND__;
 
-class Win32Backend : public Backend {
+class Win32Backend : public BackendBase<Win32Window> {
  public:
   static constexpr const wchar_t* kWindowClass = L"ZorvikWindow";
 
@@ -47,10 +47,8 @@ class Win32Backend : public Backend {
   void Beep(int frequency, int durationMs) override;
   void Sleep(int ms) override;
   void SetDueService(std::function<std::int64_t()> service) override { dueService_ = std::move(service); }
-  bool EndRequested() override { return quitRequested_; }
 
   // Called by Win32Window.
-  void Forget(Win32Window* window);
   void BeginMove(Win32Window& window);
   HWND__* MainHandle() const;  // the shown window that is no tooltip, or nullptr
 
@@ -61,6 +59,7 @@ class Win32Backend : public Backend {
   static void __stdcall AlarmFiberMain(void* self);
   static void __stdcall DueTimerProc(HWND__* hwnd, unsigned message, std::uintptr_t id, unsigned long time);
   std::intptr_t Handle(Win32Window& window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
+  void Forgotten(Win32Window* window) override;
   void RunMessages();
   void PumpMessages();
   void SwitchFibers(bool toMessages);
@@ -68,7 +67,6 @@ class Win32Backend : public Backend {
   void Queue(const InputEvent& event);
   void ToMainLoop();
   void WaitUntil(std::int64_t deadline, unsigned wakeMask, unsigned flags);
-  void RequestQuit();
   void AwaitEndRequests(std::int64_t until);
   void WatchEndRequests();
   void ArmDueTimer(std::int64_t deadline);
@@ -80,9 +78,6 @@ class Win32Backend : public Backend {
   std::int64_t origin_ = 0;     // QueryPerformanceCounter at start
   std::int64_t frequency_ = 1;  // its ticks per second
   void* waitTimer_ = nullptr;   // a waitable timer for the deadline; nullptr: plain time-outs
-  std::unique_ptr<GdiTextEngine> textEngine_;
-  std::vector<Win32Window*> windows_;
-  std::deque<InputEvent> pending_;
   void* mainFiber_ = nullptr;
   void* messageFiber_ = nullptr;
   void* alarmFiber_ = nullptr;
@@ -95,6 +90,5 @@ class Win32Backend : public Backend {
   Win32Window* systemLoop_ = nullptr;  // whose system loop runs on the message fiber
   bool onMessageFiber_ = false;
   bool convertedThread_ = false;
-  bool quitRequested_ = false;
   PointerShape pointerShape_ = PointerShape::Arrow;
 };

@@ -1,0 +1,97 @@
+// What every backend keeps the same way, whatever its OS: the list of its windows, the events
+// queued for the program, the text engine it brings, its scale, and the one Quit event given for
+// a request to end. A backend derives from it with its own window class and adds only what its
+// system does differently.
+#pragma once
+
+#include <algorithm>
+#include <deque>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/graphics/TextEngine.h"
+#include "platform/os/Backend.h"
+
+template <class Window>
+class BackendBase : public Backend {
+ public:
+  ~BackendBase() override {
+    if (TryCurrentBackend() == this) SetCurrentBackend(nullptr);
+    ReleaseTextEngine();
+  }
+
+  bool EndRequested() override { return quitRequested_; }
+
+  const std::vector<Window*>& Windows() const { return windows_; }
+
+  // How many screen pixels a side each of the program's pixels takes.
+  int Scale() const { return scale_; }
+  // A screen coordinate in the program's pixels, rounded down, so that every screen pixel of a
+  // program pixel's square maps back to it.
+  int ToProgram(int screen) const {
+    return screen >= 0 ? screen / scale_ : -((-screen + scale_ - 1) / scale_);
+  }
+
+  // Called by a window's destructor: the window leaves the list, and the events queued for it
+  // go with it, so that none reaches the program with a freed window.
+  void Forget(Window* window) {
+    std::erase(windows_, window);
+    std::erase_if(events_, [window](const InputEvent& e) { return e.Window == window; });
+    Forgotten(window);
+  }
+
+ protected:
+  BackendBase() = default;
+
+  // Makes the engine the current one for the backend's lifetime.
+  void UseTextEngine(std::unique_ptr<TextEngine> engine) {
+    ReleaseTextEngine();
+    textEngine_ = std::move(engine);
+    SetCurrentTextEngine(textEngine_.get());
+  }
+  void ReleaseTextEngine() {
+    if (textEngine_ && TryCurrentTextEngine() == textEngine_.get()) SetCurrentTextEngine(nullptr);
+    textEngine_.reset();
+  }
+  TextEngine* Engine() const { return textEngine_.get(); }
+
+  void SetScale(int scale) { scale_ = std::max(scale, 1); }
+
+  std::unique_ptr<Window> Adopt(std::unique_ptr<Window> window) {
+    windows_.push_back(window.get());
+    return window;
+  }
+
+  void Enqueue(InputEvent event) { events_.push_back(std::move(event)); }
+  bool HasQueued() const { return !events_.empty(); }
+  // The oldest queued event, or false when none is queued.
+  bool TakeQueued(InputEvent& event) {
+    if (events_.empty()) return false;
+    event = std::move(events_.front());
+    events_.pop_front();
+    return true;
+  }
+
+  // The system asks the program to end: one Quit event, however often it asks, ahead of what
+  // waits (the program is on its way out); from now on EndRequested is true, and tones and
+  // pauses return at once.
+  void RequestQuit() {
+    if (quitRequested_) return;
+    quitRequested_ = true;
+    InputEvent quit;
+    quit.Kind = EventKind::Quit;
+    events_.push_front(std::move(quit));
+  }
+  bool QuitRequested() const { return quitRequested_; }
+
+  // What else a backend lets go of with a freed window.
+  virtual void Forgotten(Window* window) { (void)window; }
+
+ private:
+  std::vector<Window*> windows_;
+  std::deque<InputEvent> events_;
+  std::unique_ptr<TextEngine> textEngine_;
+  int scale_ = 1;
+  bool quitRequested_ = false;
+};
