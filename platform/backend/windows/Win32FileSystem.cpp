@@ -53,13 +53,19 @@ bool WriteAll(HANDLE file, const std::string& bytes, std::size_t offset) {
   return true;
 }
 
+// False for a read error or more than kFileSizeLimit bytes: the size is checked before the first
+// byte, and the reads stop one byte past the limit, as a file may grow meanwhile.
 bool ReadAll(HANDLE file, std::string& bytes) {
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file, &size) || size.QuadPart > kFileSizeLimit) return false;
   char buffer[65536];
   for (;;) {
+    const std::size_t room = static_cast<std::size_t>(kFileSizeLimit) + 1 - bytes.size();
     DWORD got = 0;
-    if (!ReadFile(file, buffer, sizeof buffer, &got, nullptr)) return false;
+    if (!ReadFile(file, buffer, static_cast<DWORD>(std::min(sizeof buffer, room)), &got, nullptr)) return false;
     if (got == 0) return true;
     bytes.append(buffer, got);
+    if (bytes.size() > static_cast<std::size_t>(kFileSizeLimit)) return false;
   }
 }
 
@@ -191,6 +197,8 @@ bool OpenTarget(const std::wstring& name, std::wstring& target, BY_HANDLE_FILE_I
     LARGE_INTEGER size{};
     created = GetFileSizeEx(file.Get(), &size) && size.QuadPart == 0;
   }
+  // Only a file on disk, as for reading: a pipe or a device is not written over.
+  if (GetFileType(file.Get()) != FILE_TYPE_DISK) return false;
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {
     DWORD length = GetFinalPathNameByHandleW(file.Get(), path.data(), static_cast<DWORD>(path.size()), 0);

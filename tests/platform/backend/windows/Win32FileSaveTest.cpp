@@ -1,17 +1,20 @@
 // What a save keeps of the file on Windows: its other hard links, its attributes, the symbolic
-// links on its way, and its bytes when the disk is full. Links and a full disk cannot be made
-// from inside Wine (CreateSymbolicLinkW does nothing there): tests/platform/backend/win32/
-// save_prepared.sh makes them on the Unix side and names the folder in ZORVIK_SAVE_FOLDER; the
-// ordinary run skips those cases.
+// links on its way, and its bytes when the disk is full or the file is not one it may replace.
+// Links and a full disk cannot be made from inside Wine (CreateSymbolicLinkW does nothing there):
+// tests/platform/backend/windows/save_prepared.sh makes them on the Unix side and names the
+// folder in ZORVIK_SAVE_FOLDER; the ordinary run skips those cases.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/backend/windows/WidePath.h"
 #include "platform/backend/windows/WindowsApi.h"
+#include "platform/core/Exception.h"
 #include "platform/files/FileSystem.h"
+#include "platform/files/IniFile.h"
 #include "tests/support/TempWorkingDirectory.h"
 
 namespace {
@@ -69,6 +72,63 @@ TEST(Win32FileSave, TheFileKeepsItsAttributes) {
 
   EXPECT_EQ(ReadWholeFile(path), kNew);
   EXPECT_EQ(GetFileAttributesW(wide.c_str()), before);
+}
+
+// The old bytes of a file rewritten in place are read whole first, so one above the limit is not
+// rewritten; through its other name neither.
+TEST(Win32FileSave, AFileAboveTheSizeLimitIsNotRewrittenInPlace) {
+  TempWorkingDirectory dir;
+  const std::string path = dir.File("Zorvik.ini");
+  const std::string other = dir.File("other.ini");
+  const std::string before = kOld + std::string(static_cast<std::size_t>(kFileSizeLimit) + 1 - kOld.size(), ';');
+  WriteWholeFile(path, before);
+  ASSERT_TRUE(CreateHardLinkW(Utf8ToWide(other).c_str(), Utf8ToWide(path).c_str(), nullptr));
+
+  EXPECT_FALSE(ReplaceFileBytes(path, kNew));
+  EXPECT_FALSE(ReplaceFileBytes(other, kNew));
+
+  EXPECT_TRUE(ReadWholeFile(path) == before);
+  EXPECT_EQ(LinksOf(path), 2u);
+  EXPECT_EQ(TempsIn(dir.Path()), 0);
+}
+
+// A server end of a new pipe, so that every open of the name finds one free.
+class PipeServers {
+ public:
+  explicit PipeServers(const std::wstring& name) : name_(name) {}
+  ~PipeServers() {
+    for (HANDLE pipe : pipes_) CloseHandle(pipe);
+  }
+  PipeServers(const PipeServers&) = delete;
+  PipeServers& operator=(const PipeServers&) = delete;
+  bool Add() {
+    HANDLE pipe = CreateNamedPipeW(name_.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_WAIT,
+                                   PIPE_UNLIMITED_INSTANCES, 4096, 4096, 0, nullptr);
+    if (pipe == INVALID_HANDLE_VALUE) return false;
+    pipes_.push_back(pipe);
+    return true;
+  }
+
+ private:
+  std::wstring name_;
+  std::vector<HANDLE> pipes_;
+};
+
+// A device and a pipe in the file's place: reading one that never ends, or waits for a writer,
+// would stop the program.
+TEST(Win32FileSave, SomethingOtherThanAFileOnDiskReadsAsTheDefaultAndIsNotWritten) {
+  const std::string pipe = "\\\\.\\pipe\\zorvik-test-" + std::to_string(GetCurrentProcessId());
+  PipeServers servers(Utf8ToWide(pipe));
+  // Each open of the pipe below takes a server end of its own.
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(servers.Add());
+  for (const std::string& path : {std::string("NUL"), pipe}) {
+    SCOPED_TRACE(path);
+    std::string bytes;
+    EXPECT_EQ(ReadFileBytes(path, bytes), FileReadResult::Failed);
+    EXPECT_EQ(TIniFile(path).ReadString("Beep", "Freq", "Error"), "Error");
+    EXPECT_FALSE(ReplaceFileBytes(path, kNew));
+    EXPECT_THROW(TIniFile(path).WriteString("Beep", "Freq", "2600"), EIniFileException);
+  }
 }
 
 // The folder that save_prepared.sh made, or "" in an ordinary run.
