@@ -2,18 +2,26 @@
 
 #include <memory>
 
+#include "controls/CheckBoxPictures.h"
 #include "controls/Palette.h"
 #include "platform/core/ScopeGuard.h"
 
 namespace {
 
-// A 13 by 13 face: the 11 by 11 picture inside a one-pixel frame.
-void ComposeFace(TBitmap& face, TBitmap& loader, const char* resource) {
+// A 13 by 13 face: the 11 by 11 picture inside a one-pixel frame; at a scale, drawn for it.
+void ComposeFace(TBitmap& face, TBitmap& loader, const char* resource, CheckBoxPicture inside) {
   face.SetSize(13, 13);
   loader.LoadFromResourceName(HInstance, resource);
   face.Canvas().Draw(1, 1, loader);
   face.Canvas().Brush().SetColor(kCheckFrameBlue);
   face.Canvas().FrameRect({0, 0, 13, 13});
+  face.SetScaledDrawing([inside](TScale scale) { return DrawCheckBoxFace(inside, kCheckFrameBlue, scale); });
+}
+
+// At a scale the picture is drawn for it by the code that drew the resource.
+void LoadPicture(TBitmap& bitmap, const char* resource, CheckBoxPicture picture) {
+  bitmap.LoadFromResourceName(HInstance, resource);
+  bitmap.SetScaledDrawing([picture](TScale scale) { return DrawCheckBoxPicture(picture, scale); });
 }
 
 }  // namespace
@@ -42,21 +50,22 @@ TXPCheckBox::TXPCheckBox(TComponent* AOwner) : TCustomControl(AOwner) {
   SetTabStop(true);
 
   TBitmap loader;
-  ComposeFace(bmpUnpress_, loader, "CB_UNPRESS");
-  ComposeFace(bmpPress_, loader, "CB_PRESS");
-  bmpBorder_.LoadFromResourceName(HInstance, "CB_BORDER");
+  ComposeFace(bmpUnpress_, loader, "CB_UNPRESS", CheckBoxPicture::Unpress);
+  ComposeFace(bmpPress_, loader, "CB_PRESS", CheckBoxPicture::Press);
+  LoadPicture(bmpBorder_, "CB_BORDER", CheckBoxPicture::Border);
   bmpBorder_.SetTransparentColor(clFuchsia);
   bmpBorder_.SetTransparent(true);
-  bmpFlag_.LoadFromResourceName(HInstance, "CB_FLAG");
+  LoadPicture(bmpFlag_, "CB_FLAG", CheckBoxPicture::Flag);
   bmpFlag_.SetTransparent(true);
-  bmpGrayed_.LoadFromResourceName(HInstance, "CB_GRAYED");
+  LoadPicture(bmpGrayed_, "CB_GRAYED", CheckBoxPicture::Grayed);
   bmpDisabled_.SetSize(13, 13);
   bmpDisabled_.Canvas().Brush().SetColor(clWhite);
   bmpDisabled_.Canvas().Pen().SetColor(kCheckDisabledGrey);
   bmpDisabled_.Canvas().Rectangle(0, 0, 13, 13);
-  bmpDisFlag_.LoadFromResourceName(HInstance, "CB_DISFLAG");
+  bmpDisabled_.SetScaledDrawing([](TScale scale) { return DrawDisabledCheckBox(kCheckDisabledGrey, scale); });
+  LoadPicture(bmpDisFlag_, "CB_DISFLAG", CheckBoxPicture::DisFlag);
   bmpDisFlag_.SetTransparent(true);
-  bmpDisGrayed_.LoadFromResourceName(HInstance, "CB_DISGRAYED");
+  LoadPicture(bmpDisGrayed_, "CB_DISGRAYED", CheckBoxPicture::DisGrayed);
 }
 
 // The bitmaps are members: they go only after nothing of this class can run any more.

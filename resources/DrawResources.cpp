@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "controls/CheckBoxPictures.h"
 #include "resources/PngEncoder.h"
 
 namespace {
@@ -20,7 +22,6 @@ struct Rgb {
 };
 
 using Picture = std::function<Rgb(int x, int y)>;
-const Rgb kMagenta{255, 0, 255};
 
 void PutLe(std::vector<std::uint8_t>& out, std::uint32_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
@@ -67,36 +68,12 @@ std::vector<std::uint8_t> Bmp24(int w, int h, const Picture& picture) {
   return out;
 }
 
-int Mix(int a, int b, double t) { return static_cast<int>(a + (b - a) * t + 0.5); }
-
-// Darkest at the top-left corner, lightest at the bottom-right one.
-Picture Diagonal(int size, Rgb from, Rgb to) {
-  return [=](int x, int y) {
-    double t = static_cast<double>(x + y) / (2 * (size - 1));
-    return Rgb{Mix(from.r, to.r, t), Mix(from.g, to.g, t), Mix(from.b, to.b, t)};
-  };
-}
-
-// The classic 7 by 7 tick.
-const char* const kTick[7] = {
-    "......X",
-    ".....XX",
-    "X...XXX",
-    "XX.XXX.",
-    "XXXXX..",
-    ".XXX...",
-    "..X....",
-};
-
-Picture Tick(Rgb ink) {
-  return [=](int x, int y) { return kTick[y][x] == 'X' ? ink : kMagenta; };
-}
-
-Picture HoverRing() {
-  Picture ring = Diagonal(11, {255, 243, 206}, {255, 178, 49});
-  return [=](int x, int y) {
-    bool centre = x >= 2 && x <= 8 && y >= 2 && y <= 8;
-    return centre ? kMagenta : ring(x, y);
+// A check box picture at 100 %, drawn by the code that draws it for every scale.
+Picture CheckBox(CheckBoxPicture which) {
+  auto surface = std::make_shared<TSurface>(DrawCheckBoxPicture(which, TScale()));
+  return [surface](int x, int y) {
+    std::uint32_t p = surface->Pixel(x, y);
+    return Rgb{static_cast<int>(p >> 16 & 0xFF), static_cast<int>(p >> 8 & 0xFF), static_cast<int>(p & 0xFF)};
   };
 }
 
@@ -200,18 +177,17 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string dir = argv[1];
-  const Rgb pale{206, 203, 189};
   struct Output {
     const char* name;
     std::vector<std::uint8_t> bytes;
   } outputs[] = {
-      {"CB_UNPRESS.bmp", Bmp24(11, 11, Diagonal(11, {222, 223, 214}, {255, 255, 255}))},
-      {"CB_PRESS.bmp", Bmp24(11, 11, Diagonal(11, {181, 178, 165}, {247, 239, 222}))},
-      {"CB_BORDER.bmp", Bmp24(11, 11, HoverRing())},
-      {"CB_FLAG.bmp", Bmp24(7, 7, Tick({33, 162, 33}))},
-      {"CB_GRAYED.bmp", Bmp24(7, 7, Diagonal(7, {107, 186, 107}, {115, 199, 115}))},
-      {"CB_DISFLAG.bmp", Bmp24(7, 7, Tick(pale))},
-      {"CB_DISGRAYED.bmp", Bmp24(7, 7, [=](int, int) { return pale; })},
+      {"CB_UNPRESS.bmp", Bmp24(11, 11, CheckBox(CheckBoxPicture::Unpress))},
+      {"CB_PRESS.bmp", Bmp24(11, 11, CheckBox(CheckBoxPicture::Press))},
+      {"CB_BORDER.bmp", Bmp24(11, 11, CheckBox(CheckBoxPicture::Border))},
+      {"CB_FLAG.bmp", Bmp24(7, 7, CheckBox(CheckBoxPicture::Flag))},
+      {"CB_GRAYED.bmp", Bmp24(7, 7, CheckBox(CheckBoxPicture::Grayed))},
+      {"CB_DISFLAG.bmp", Bmp24(7, 7, CheckBox(CheckBoxPicture::DisFlag))},
+      {"CB_DISGRAYED.bmp", Bmp24(7, 7, CheckBox(CheckBoxPicture::DisGrayed))},
       {"MAINICON.ico", Icon({16, 24, 32, 48})},
   };
   for (const auto& output : outputs) {

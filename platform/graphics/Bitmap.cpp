@@ -33,6 +33,18 @@ void TBitmap::SetTransparentColor(TColor color) {
   key_ = color;
 }
 
+void TBitmap::SetScaledDrawing(std::function<TSurface(TScale)> draw) {
+  scaledDrawing_ = std::move(draw);
+  scaled_.clear();
+}
+
+const TSurface* TBitmap::SurfaceFor(TScale scale) const {
+  if (!scaledDrawing_) return nullptr;
+  auto found = scaled_.find(scale.Quarters());
+  if (found == scaled_.end()) found = scaled_.emplace(scale.Quarters(), scaledDrawing_(scale)).first;
+  return &found->second;
+}
+
 void TBitmap::LoadFromResourceName(unsigned, const AnsiString& name) {
   const ResourceEntry* entry = FindResource(name);
   if (!entry) throw EResNotFound(FormatMessage("Resource %s not found", name));

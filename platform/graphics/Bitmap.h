@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <span>
 
 #include "platform/core/Types.h"
@@ -28,6 +30,10 @@ class TBitmap : public TGraphic {
 
   TCanvas& Canvas() { return canvas_; }
   const TSurface& Surface() const override { return surface_; }
+  // The code that draws this picture for a scale (its size: scale.Map of the bitmap's), which a
+  // canvas at that scale draws in place of enlarged pixels; each scale is drawn once.
+  void SetScaledDrawing(std::function<TSurface(TScale)> draw);
+  const TSurface* SurfaceFor(TScale scale) const override;
 
   bool Transparent() const override { return transparent_; }
   void SetTransparent(bool transparent) { transparent_ = transparent; }
@@ -46,6 +52,8 @@ class TBitmap : public TGraphic {
 
   TSurface surface_;
   TCanvas canvas_;
+  std::function<TSurface(TScale)> scaledDrawing_;
+  mutable std::map<int, TSurface> scaled_;  // by quarters
   bool transparent_ = false;
   bool autoKey_ = true;
   TColor key_ = clBlack;

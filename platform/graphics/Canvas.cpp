@@ -98,14 +98,16 @@ struct TCanvas::TextRun {
   }
 };
 
-void TCanvas::Bind(TSurface* surface, TPoint origin, const TRect& clip) {
+void TCanvas::Bind(TSurface* surface, TPoint origin, const TRect& clip, TScale scale) {
   surface_ = surface;
+  scale_ = scale;
   origin_ = origin;
   clip_ = clip;
 }
 
 void TCanvas::Unbind() {
   surface_ = nullptr;
+  scale_ = {};
   origin_ = {};
   clip_ = {};
 }
@@ -155,7 +157,11 @@ TSurface& TCanvas::Target() {
   return *surface_;
 }
 
-TRect TCanvas::SurfaceClip() const { return clip_.Intersect({0, 0, surface_->Width(), surface_->Height()}); }
+TRect TCanvas::SurfaceClip() const {
+  return clip_.Intersect({0, 0, scale_.Unmap(surface_->Width()), scale_.Unmap(surface_->Height())});
+}
+
+TRect TCanvas::PixelClip() const { return scale_.Map(clip_).Intersect({0, 0, surface_->Width(), surface_->Height()}); }
 
 void TCanvas::Drawn(const TRect& surfaceRect) {
   if (OnDrawn && !surfaceRect.IsEmpty()) OnDrawn(surfaceRect);
@@ -164,8 +170,16 @@ void TCanvas::Drawn(const TRect& surfaceRect) {
 void TCanvas::FillRect(const TRect& r) {
   TSurface& surface = Target();
   if (brush_.Style() == bsClear) return;
-  TRect s = r.Offset(origin_.X, origin_.Y).Intersect(SurfaceClip());
+  TRect s = ToPixels(r).Intersect(PixelClip());
   Fill(surface, s, ColorToPixel(brush_.Color()));
+  Drawn(s);
+}
+
+void TCanvas::InvertRect(const TRect& r) {
+  TSurface& surface = Target();
+  TRect s = ToPixels(r).Intersect(PixelClip());
+  for (int y = s.Top; y < s.Bottom; ++y)
+    for (std::uint32_t* p = surface.Row(y) + s.Left; p != surface.Row(y) + s.Right; ++p) *p ^= 0xFFFFFFu;
   Drawn(s);
 }
 
@@ -173,13 +187,12 @@ void TCanvas::FrameRect(const TRect& r) {
   TSurface& surface = Target();
   if (brush_.Style() == bsClear || r.IsEmpty()) return;
   TRect f = r.Offset(origin_.X, origin_.Y);
-  TRect clip = SurfaceClip();
+  TRect clip = PixelClip();
   std::uint32_t pixel = ColorToPixel(brush_.Color());
-  Fill(surface, TRect{f.Left, f.Top, f.Right, f.Top + 1}.Intersect(clip), pixel);
-  Fill(surface, TRect{f.Left, f.Bottom - 1, f.Right, f.Bottom}.Intersect(clip), pixel);
-  Fill(surface, TRect{f.Left, f.Top, f.Left + 1, f.Bottom}.Intersect(clip), pixel);
-  Fill(surface, TRect{f.Right - 1, f.Top, f.Right, f.Bottom}.Intersect(clip), pixel);
-  Drawn(f.Intersect(clip));
+  for (const TRect& side : {TRect{f.Left, f.Top, f.Right, f.Top + 1}, TRect{f.Left, f.Bottom - 1, f.Right, f.Bottom},
+                            TRect{f.Left, f.Top, f.Left + 1, f.Bottom}, TRect{f.Right - 1, f.Top, f.Right, f.Bottom}})
+    Fill(surface, scale_.Map(side).Intersect(clip), pixel);
+  Drawn(scale_.Map(f).Intersect(clip));
 }
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom) { Shape(left, top, right, bottom, 0, 0); }
@@ -189,15 +202,33 @@ void TCanvas::RoundRect(int left, int top, int right, int bottom, int ellipseW, 
 }
 
 // The pen follows the outermost pixels of the shape, centred on them, so a pen of width w
-// reaches w / 2 pixels outside the rectangle and (w - 1) / 2 pixels further inside.
+// reaches w / 2 pixels outside the rectangle and (w - 1) / 2 pixels further inside. At a scale
+// the pixel pen runs on the outline whose stamp covers the mapped span of the pen in units.
 void TCanvas::Shape(int left, int top, int right, int bottom, int ellipseW, int ellipseH) {
   TSurface& surface = Target();
   if (left > right) std::swap(left, right);
   if (top > bottom) std::swap(top, bottom);
-  TRect box = TRect{left, top, right, bottom}.Offset(origin_.X, origin_.Y);
+  TRect units = TRect{left, top, right, bottom}.Offset(origin_.X, origin_.Y);
+  if (units.IsEmpty()) return;
+  const int penUnits = std::max(pen_.Width(), 1);
+  const int penPixels = scale_.LineWidth(pen_.Width());
+  const int outside = penUnits / 2;
+  const int inside = (penUnits - 1) / 2;
+  const int before = penPixels / 2;
+  const int after = (penPixels - 1) / 2;
+  TRect box{scale_.Map(units.Left - outside) + before, scale_.Map(units.Top - outside) + before,
+            scale_.Map(units.Right + inside) - after, scale_.Map(units.Bottom + inside) - after};
   if (box.IsEmpty()) return;
-  TRect clip = SurfaceClip();
-  RoundedShape shape(box, ellipseW, ellipseH);
+  // The corner ellipse shrinks with the outline inset from the mapped rectangle.
+  const int insetX = box.Left - scale_.Map(units.Left);
+  const int insetY = box.Top - scale_.Map(units.Top);
+  const auto corner = [&](int e, int inset) {
+    int magnitude = std::abs(e);
+    if (magnitude <= 1 || scale_.IsOne()) return e;
+    return std::max(scale_.Map(magnitude) - 2 * inset, 0);
+  };
+  TRect clip = PixelClip();
+  RoundedShape shape(box, corner(ellipseW, insetX), corner(ellipseH, insetY));
   if (brush_.Style() != bsClear) {
     std::uint32_t fill = ColorToPixel(brush_.Color());
     for (int y = std::max(box.Top, clip.Top); y < std::min(box.Bottom, clip.Bottom); ++y) {
@@ -210,14 +241,13 @@ void TCanvas::Shape(int left, int top, int right, int bottom, int ellipseW, int 
     }
   }
   std::uint32_t pen = ColorToPixel(pen_.Color());
-  auto stamp = PenStamp(pen_.Width());
+  auto stamp = PenStamp(penPixels);
   auto put = [&](int x, int y) {
     for (TPoint d : stamp)
       if (clip.Contains({x + d.X, y + d.Y})) surface.SetPixel(x + d.X, y + d.Y, pen);
   };
   // Only the outline pixels whose stamp can reach the clip rectangle: a panel repaints its whole
   // outline for every small rectangle of a tick otherwise.
-  int before = std::max(pen_.Width(), 1) / 2;
   int reach = before + 1;
   for (int y = std::max(box.Top, clip.Top - reach); y < std::min(box.Bottom, clip.Bottom + reach); ++y) {
     int l = 0;
@@ -241,7 +271,7 @@ void TCanvas::MoveTo(int x, int y) { penPos_ = {x, y}; }
 void TCanvas::LineTo(int x, int y) {
   Target();
   TRect touched;
-  Line(penPos_, {x, y}, ColorToPixel(pen_.Color()), SurfaceClip(), touched);
+  Line(penPos_, {x, y}, ColorToPixel(pen_.Color()), PixelClip(), touched);
   penPos_ = {x, y};
   Drawn(touched);
 }
@@ -250,25 +280,29 @@ void TCanvas::Polyline(std::span<const TPoint> points) {
   Target();
   TRect touched;
   std::uint32_t pixel = ColorToPixel(pen_.Color());
-  TRect clip = SurfaceClip();
+  TRect clip = PixelClip();
   for (std::size_t i = 1; i < points.size(); ++i) Line(points[i - 1], points[i], pixel, clip, touched);
   Drawn(touched);
 }
 
-// Bresenham's line from `from` up to, not including, `to`, in canvas coordinates.
+// Bresenham's line from `from` up to, not including, `to`, in canvas coordinates; at a scale
+// between the pixels on which the pixel pen covers the start of each point's mapped square.
 void TCanvas::Line(TPoint from, TPoint to, std::uint32_t pixel, const TRect& clip, TRect& touched) {
-  int x = from.X + origin_.X;
-  int y = from.Y + origin_.Y;
-  const int x1 = to.X + origin_.X;
-  const int y1 = to.Y + origin_.Y;
+  const int width = scale_.LineWidth(pen_.Width());
+  const int outside = std::max(pen_.Width(), 1) / 2;
+  const auto at = [&](int v) { return scale_.Map(v - outside) + width / 2; };
+  int x = at(from.X + origin_.X);
+  int y = at(from.Y + origin_.Y);
+  const int x1 = at(to.X + origin_.X);
+  const int y1 = at(to.Y + origin_.Y);
   const int dx = std::abs(x1 - x);
   const int dy = -std::abs(y1 - y);
   const int sx = x < x1 ? 1 : -1;
   const int sy = y < y1 ? 1 : -1;
   int err = dx + dy;
-  const int before = std::max(pen_.Width(), 1) / 2;
-  const int after = (std::max(pen_.Width(), 1) - 1) / 2;
-  const auto stamp = PenStamp(pen_.Width());
+  const int before = width / 2;
+  const int after = (width - 1) / 2;
+  const auto stamp = PenStamp(width);
   while (x != x1 || y != y1) {
     for (TPoint d : stamp)
       if (clip.Contains({x + d.X, y + d.Y})) surface_->SetPixel(x + d.X, y + d.Y, pixel);
@@ -285,11 +319,23 @@ void TCanvas::Line(TPoint from, TPoint to, std::uint32_t pixel, const TRect& cli
   }
 }
 
+// At a scale a picture that has no drawing of its own for it is enlarged: each pixel of the
+// mapped rectangle takes the picture's pixel of the unit that holds it.
 void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
   TSurface& surface = Target();
-  const TSurface& source = graphic.Surface();
-  TRect dest = TRect{x, y, x + source.Width(), y + source.Height()}.Offset(origin_.X, origin_.Y);
-  TRect s = dest.Intersect(SurfaceClip());
+  const TSurface* picture = &graphic.Surface();
+  const TPoint at{x + origin_.X, y + origin_.Y};
+  TRect units{at.X, at.Y, at.X + picture->Width(), at.Y + picture->Height()};
+  bool enlarge = false;
+  if (!scale_.IsOne()) {
+    if (const TSurface* drawn = graphic.SurfaceFor(scale_)) picture = drawn;
+    else enlarge = true;
+  }
+  const TSurface& source = *picture;
+  TRect dest = enlarge ? scale_.Map(units)
+                       : TRect{scale_.Map(at.X), scale_.Map(at.Y), scale_.Map(at.X) + source.Width(),
+                               scale_.Map(at.Y) + source.Height()};
+  TRect s = dest.Intersect(PixelClip());
   if (s.IsEmpty()) return;
   // A picture drawn onto its own canvas reads the pixels as they were before the copy.
   TSurface copy;
@@ -300,46 +346,75 @@ void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
   }
   bool transparent = graphic.Transparent();
   std::uint32_t key = transparent ? ColorToPixel(graphic.TransparentColor()) : 0;
+  std::vector<int> columns;
+  if (enlarge)
+    for (int sx = s.Left; sx < s.Right; ++sx) columns.push_back(scale_.Unmap(sx) - at.X);
   for (int sy = s.Top; sy < s.Bottom; ++sy) {
-    const std::uint32_t* in = from->Row(sy - dest.Top) + (s.Left - dest.Left);
+    const int row = enlarge ? scale_.Unmap(sy) - at.Y : sy - dest.Top;
+    const std::uint32_t* in = from->Row(row) + (enlarge ? 0 : s.Left - dest.Left);
     std::uint32_t* out = surface.Row(sy) + s.Left;
-    for (int i = 0; i < s.Width(); ++i)
-      if (!transparent || in[i] != key) out[i] = in[i];
+    for (int i = 0; i < s.Width(); ++i) {
+      std::uint32_t p = enlarge ? in[columns[i]] : in[i];
+      if (!transparent || p != key) out[i] = p;
+    }
   }
   Drawn(s);
 }
 
-void TCanvas::DrawRun(const FontFace& face, int x, int y, const TextRun& run, const TRect& clip) {
-  const TTextMetric& m = face.Metrics();
-  int width = run.Width(face);
-  if (brush_.Style() != bsClear) Fill(*surface_, TRect{x, y, x + width, y + m.tmHeight}.Intersect(clip), ColorToPixel(brush_.Color()));
+std::shared_ptr<const FontFace> TCanvas::DrawingFace(const std::shared_ptr<const FontFace>& face) const {
+  if (scale_.IsOne()) return face;
+  TFont scaled;
+  scaled.Assign(font_);
+  scaled.SetHeight(scale_.FontHeight(font_.Height()));
+  return CurrentTextEngine().Face(scaled);
+}
+
+TRect TCanvas::DrawRun(const FontFace& face, const FontFace& drawn, const TRect& cell, unsigned align,
+                       const TextRun& run, const TRect& clip) {
+  const TRect mapped = scale_.Map(cell);
+  const int width = run.Width(drawn);
+  const TTextMetric& m = drawn.Metrics();
+  int x = mapped.Left;
+  if (align & DT_CENTER) x = FloorDiv2(mapped.Left + mapped.Right - width);
+  else if (align & DT_RIGHT) x = mapped.Right - width;
+  const int y = scale_.Map(cell.Top + face.Metrics().tmAscent) - m.tmAscent;
+  const TRect box{x, y, x + width, y + m.tmHeight};
+  if (brush_.Style() != bsClear) {
+    std::uint32_t back = ColorToPixel(brush_.Color());
+    Fill(*surface_, box.Intersect(clip), back);
+    if (!scale_.IsOne()) Fill(*surface_, mapped.Intersect(clip), back);
+  }
   std::uint32_t ink = ColorToPixel(font_.Color());
+  const int thickness = scale_.LineWidth(1);
   auto line = [&](int left, int right, int row) {
-    Fill(*surface_, TRect{left, y + row, right, y + row + 1}.Intersect(clip), ink);
+    Fill(*surface_, TRect{left, y + row, right, y + row + thickness}.Intersect(clip), ink);
   };
   int at = x;
   for (std::size_t i = 0; i < run.Chars.size(); ++i) {
     auto c = static_cast<unsigned char>(run.Chars[i]);
-    int advance = face.Advance(c);
-    face.DrawChar(*surface_, at, y, c, ink, clip);
-    if (run.Underlined[i]) line(at, at + advance, face.UnderlineRow());
+    int advance = drawn.Advance(c);
+    drawn.DrawChar(*surface_, at, y, c, ink, clip);
+    if (run.Underlined[i]) line(at, at + advance, drawn.UnderlineRow());
     at += advance;
   }
-  if (font_.Style() & fsUnderline) line(x, x + width, face.UnderlineRow());
-  if (font_.Style() & fsStrikeOut) line(x, x + width, face.StrikeOutRow());
+  if (font_.Style() & fsUnderline) line(x, x + width, drawn.UnderlineRow());
+  if (font_.Style() & fsStrikeOut) line(x, x + width, drawn.StrikeOutRow());
+  TRect touched = box.Intersect(clip);
+  if (!scale_.IsOne()) touched = touched.Union(mapped.Intersect(clip));
+  return touched;
 }
 
 void TCanvas::TextOut(int x, int y, const AnsiString& text) {
   Target();
   auto face = CurrentTextEngine().Face(font_);
+  auto drawn = DrawingFace(face);
   TextRun run{text, std::vector<bool>(text.size(), false)};
   int width = run.Width(*face);
-  TRect clip = SurfaceClip();
-  DrawRun(*face, x + origin_.X, y + origin_.Y, run, clip);
+  TRect cell = TRect{x, y, x + width, y + face->Metrics().tmHeight}.Offset(origin_.X, origin_.Y);
+  TRect touched = DrawRun(*face, *drawn, cell, DT_LEFT, run, PixelClip());
   penPos_ = {x + width, y};
-  Drawn(TRect{x, y, x + width, y + face->Metrics().tmHeight}.Offset(origin_.X, origin_.Y).Intersect(clip));
+  Drawn(touched);
 }
-
 int TCanvas::DrawText(const AnsiString& text, TRect& rect, unsigned format) {
   auto face = CurrentTextEngine().Face(font_);
   const int lineHeight = face->Metrics().tmHeight;
@@ -418,8 +493,9 @@ int TCanvas::DrawText(const AnsiString& text, TRect& rect, unsigned format) {
   const int result = (format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM)) ? top - rect.Top + height : height;
 
   Target();
-  TRect clip = SurfaceClip();
-  if (!(format & DT_NOCLIP)) clip = clip.Intersect(rect.Offset(origin_.X, origin_.Y));
+  auto drawn = DrawingFace(face);
+  TRect clip = PixelClip();
+  if (!(format & DT_NOCLIP)) clip = clip.Intersect(ToPixels(rect));
   TRect touched;
   for (std::size_t i = 0; i < runs.size(); ++i) {
     int width = runs[i].Width(*face);
@@ -428,8 +504,7 @@ int TCanvas::DrawText(const AnsiString& text, TRect& rect, unsigned format) {
     else if (format & DT_RIGHT) left = rect.Right - width;
     int y = top + static_cast<int>(i) * lineHeight;
     TRect cell = TRect{left, y, left + width, y + lineHeight}.Offset(origin_.X, origin_.Y);
-    DrawRun(*face, cell.Left, cell.Top, runs[i], clip);
-    touched = touched.Union(cell.Intersect(clip));
+    touched = touched.Union(DrawRun(*face, *drawn, cell, format & (DT_CENTER | DT_RIGHT), runs[i], clip));
   }
   Drawn(touched);
   return result;
@@ -453,8 +528,9 @@ void TCanvas::DrawFocusRect(const TRect& r) {
   TRect f = r.Offset(origin_.X, origin_.Y);
   if (f.Left > f.Right) std::swap(f.Left, f.Right);
   if (f.Top > f.Bottom) std::swap(f.Top, f.Bottom);
+  f = scale_.Map(f);
   if (f.IsEmpty()) return;
-  TRect clip = SurfaceClip();
+  TRect clip = PixelClip();
   auto dot = [&](int x, int y) {
     if (((x + y) & 1) == 0 && clip.Contains({x, y})) surface.SetPixel(x, y, surface.Pixel(x, y) ^ 0xFFFFFFu);
   };
@@ -471,15 +547,15 @@ void TCanvas::DrawFocusRect(const TRect& r) {
 
 TColor TCanvas::Pixel(int x, int y) const {
   if (!surface_) return clBlack;
-  x += origin_.X;
-  y += origin_.Y;
+  x = scale_.Map(x + origin_.X);
+  y = scale_.Map(y + origin_.Y);
   return surface_->Contains(x, y) ? PixelToColor(surface_->Pixel(x, y)) : clBlack;
 }
 
 void TCanvas::SetPixel(int x, int y, TColor color) {
   TSurface& surface = Target();
-  TRect r{x + origin_.X, y + origin_.Y, x + origin_.X + 1, y + origin_.Y + 1};
-  if (!SurfaceClip().Contains({r.Left, r.Top})) return;
-  surface.SetPixel(r.Left, r.Top, ColorToPixel(color));
+  TRect r = ToPixels({x, y, x + 1, y + 1}).Intersect(PixelClip());
+  if (r.IsEmpty()) return;
+  Fill(surface, r, ColorToPixel(color));
   Drawn(r);
 }

@@ -1,9 +1,12 @@
 // Drawing with the semantics of the classic Windows drawing calls, on a pixel surface, in the
 // canvas's own coordinates, clipped. Right and bottom edges of rectangles are exclusive.
+// Coordinates are 96-dpi units; a canvas bound at a scale maps them to the surface's pixels when
+// it draws (TScale's edge rule) and draws lines, text and pictures at the pixels' resolution.
 #pragma once
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <span>
 
@@ -12,6 +15,7 @@
 #include "platform/graphics/FontFace.h"
 #include "platform/core/Object.h"
 #include "platform/graphics/Pen.h"
+#include "platform/graphics/Scale.h"
 #include "platform/graphics/Surface.h"
 #include "platform/core/Types.h"
 
@@ -35,13 +39,14 @@ class TCanvas : public TObject {
   TCanvas& operator=(const TCanvas&) = delete;
 
   // (0, 0) of the canvas is `origin` on the surface; nothing outside `clip` (surface
-  // coordinates) is touched. Drawing on an unbound canvas raises EInvalidOperation; measuring
-  // text needs no surface.
-  void Bind(TSurface* surface, TPoint origin, const TRect& clip);
+  // coordinates) is touched. Both are in units: the surface holds scale.Map of them in pixels.
+  // Drawing on an unbound canvas raises EInvalidOperation; measuring text needs no surface.
+  void Bind(TSurface* surface, TPoint origin, const TRect& clip, TScale scale = {});
   void Unbind();
   bool Bound() const { return surface_ != nullptr; }
   TSurface* Surface() const { return surface_; }
   TPoint Origin() const { return origin_; }
+  TScale Scale() const { return scale_; }
   TRect ClipRect() const;  // canvas coordinates
 
   // Pushes brush, pen, font, origin and clip on a stack; Restore pops the last pushed back (and
@@ -57,9 +62,13 @@ class TCanvas : public TObject {
   TPoint PenPos() const { return penPos_; }
 
   void FillRect(const TRect& r);
-  // A one-pixel frame in the brush colour.
+  // Inverts every pixel of the rectangle (a caret); doing it twice restores them.
+  void InvertRect(const TRect& r);
+  // A one-unit frame in the brush colour; each side a one-unit strip mapped by the edge rule, so
+  // that nested frames meet.
   void FrameRect(const TRect& r);
-  // Outline with the pen centred on the rectangle's edge pixels, interior with the brush.
+  // Outline with the pen centred on the rectangle's edge pixels, interior with the brush. At a
+  // scale the pen is Scale().LineWidth(width) pixels wide and covers what it covers in units.
   void Rectangle(int left, int top, int right, int bottom);
   // As Rectangle with corners cut by an ellipse of ellipseW x ellipseH pixels; a negative size
   // counts by its magnitude, 0 and 1 give square corners.
@@ -73,27 +82,30 @@ class TCanvas : public TObject {
   // key-coloured pixels out.
   void Draw(int x, int y, const TGraphic& graphic);
   // Text whose cell's top-left corner is at (x, y): glyphs in the font colour over cells in the
-  // brush colour (unless bsClear). Moves the pen position to the end of the text.
+  // brush colour (unless bsClear). Moves the pen position to the end of the text. At a scale the
+  // glyphs come from the font at Scale().FontHeight, on the baseline mapped from the 96-dpi face.
   void TextOut(int x, int y, const AnsiString& text);
   // The classic DrawTextA: returns the text height (with DT_VCENTER or DT_BOTTOM the offset
   // from rect.Top to the bottom of the text); DT_CALCRECT only measures and sets rect.
   int DrawText(const AnsiString& text, TRect& rect, unsigned format);
+  // Measures are in units, from the 96-dpi face, whatever the scale.
   int TextWidth(const AnsiString& text);
   int TextHeight(const AnsiString& text);  // the cell height, whatever the text
   TTextMetric TextMetrics();
-  // Inverts every other pixel of the rectangle's outline; drawing it twice restores it.
+  // Inverts every other pixel of the rectangle's outline (the mapped one's, a pixel wide at any
+  // scale); drawing it twice restores it.
   void DrawFocusRect(const TRect& r);
-  TColor Pixel(int x, int y) const;  // clBlack outside the surface
-  void SetPixel(int x, int y, TColor color);
+  TColor Pixel(int x, int y) const;  // the unit's top-left pixel; clBlack outside the surface
+  void SetPixel(int x, int y, TColor color);  // the unit's whole square
 
   // The same thread may take the lock again; each Lock needs its Unlock.
   void Lock() { lock_.lock(); }
   void Unlock() { lock_.unlock(); }
   bool TryLock() { return lock_.try_lock(); }
 
-  // Called after each drawing call with the rectangle it may have changed, in surface
-  // coordinates (for presenting drawing done outside the paint cycle). Not called when nothing
-  // could change.
+  // Called after each drawing call with the rectangle it may have changed, in the surface's
+  // pixels (for presenting drawing done outside the paint cycle). Not called when nothing could
+  // change.
   std::function<void(const TRect& surfaceRect)> OnDrawn;
 
  private:
@@ -106,13 +118,20 @@ class TCanvas : public TObject {
     TRect clip;
   };
   TSurface& Target();
-  TRect SurfaceClip() const;
+  TRect SurfaceClip() const;  // units
+  TRect PixelClip() const;
+  TRect ToPixels(const TRect& r) const { return scale_.Map(r.Offset(origin_.X, origin_.Y)); }
   void Drawn(const TRect& surfaceRect);
   void Shape(int left, int top, int right, int bottom, int ellipseW, int ellipseH);
   void Line(TPoint from, TPoint to, std::uint32_t pixel, const TRect& clip, TRect& touched);
-  void DrawRun(const FontFace& face, int x, int y, const TextRun& run, const TRect& clip);
+  std::shared_ptr<const FontFace> DrawingFace(const std::shared_ptr<const FontFace>& face) const;
+  // Draws a run whose cell (surface units, as the 96-dpi face measures it) is `cell`, aligned
+  // in the mapped cell by DT_LEFT, DT_CENTER or DT_RIGHT; returns the pixels touched.
+  TRect DrawRun(const FontFace& face, const FontFace& drawn, const TRect& cell, unsigned align, const TextRun& run,
+                const TRect& clip);
 
   TSurface* surface_ = nullptr;
+  TScale scale_;
   TPoint origin_;
   TRect clip_;
   TBrush brush_;

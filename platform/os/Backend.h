@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/graphics/Scale.h"
 #include "platform/graphics/Surface.h"
 #include "platform/core/Types.h"
 
@@ -31,7 +32,10 @@ class NativeWindow {
   virtual void SetVisible(bool visible) = 0;
   virtual void SetTitle(const AnsiString& title) = 0;
   virtual void SetIcon(const TSurface& icon) = 0;
-  // Shows the given rectangle of the window's surface (client coordinates).
+  // The screen's pixels per unit where the window is. Bounds, input and screen rectangles are
+  // in units; the surface that Present shows is in the screen's pixels, scale.Map of the size.
+  virtual TScale Scale() const { return {}; }
+  // Shows the given rectangle of the window's surface (the surface's pixels).
   virtual void Present(const TSurface& surface, const TRect& rect) = 0;
   // Starts moving the window with the pointer until the button is released; returns at once.
   // The backend reports the new places as WindowMoved events.
@@ -50,6 +54,7 @@ enum class EventKind {
   Deactivate,    // the window system took the keyboard away from the window
   WindowMoved,   // X, Y: the window's new screen position
   Expose,        // the window system lost the window's pixels: present everything again
+  ScaleChanged,  // the window's Scale() is another now (moved to a monitor of another dpi)
   CloseRequest,
   Quit,  // the system asks the program to end: a signal, the session ending, the display gone
 };

@@ -274,6 +274,10 @@ void TApplication::DispatchEvent(const InputEvent& event) {
     case EventKind::Expose:
       if (form) form->PresentAll();
       return;
+    case EventKind::ScaleChanged:
+      // Painted at the next paint cycle, as every other paint (after an alarm that holds the loop).
+      if (form) form->ScaleChanged();
+      return;
     case EventKind::CloseRequest:
       if (form) form->Close();
       return;

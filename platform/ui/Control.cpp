@@ -228,7 +228,7 @@ void TControl::BindCanvas(TCanvas& canvas) const {
   TRect clip = paintClip_ ? *paintClip_ : VisibleRect();
   TPoint origin = FormOrigin();
   canvas.OnDrawn = [form](const TRect& r) { form->Drawn(r); };
-  canvas.Bind(&form->Surface(), origin, clip);
+  canvas.Bind(&form->Surface(), origin, clip, form->Scale());
 }
 
 TCanvas& TControl::PreparedCanvas() const {

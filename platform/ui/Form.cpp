@@ -190,7 +190,17 @@ void TForm::InvalidateRect(const TRect& rect) {
   AddRect(dirty_, rect.Intersect({0, 0, Width(), Height()}));
 }
 
-void TForm::Drawn(const TRect& rect) { AddRect(drawn_, rect.Intersect({0, 0, Width(), Height()})); }
+void TForm::Drawn(const TRect& rect) { AddRect(drawn_, rect.Intersect({0, 0, surface_.Width(), surface_.Height()})); }
+
+void TForm::ResizeSurface() { surface_.Resize(scale_.Map(Width()), scale_.Map(Height()), ColorToPixel(Color())); }
+
+void TForm::ScaleChanged() {
+  if (!window_ || window_->Scale() == scale_) return;
+  scale_ = window_->Scale();
+  surface_ = TSurface();
+  ResizeSurface();
+  InvalidateRect(ClientRect());
+}
 
 void TForm::PaintPending() {
   if (!window_ || dirty_.empty()) return;
@@ -198,7 +208,7 @@ void TForm::PaintPending() {
   rects.swap(dirty_);
   for (const TRect& r : rects) {
     PaintRegion(r);
-    AddRect(drawn_, r);
+    AddRect(drawn_, scale_.Map(r));
   }
 }
 
@@ -214,7 +224,7 @@ void TForm::PresentDrawn() {
 
 void TForm::PresentAll() {
   drawn_.clear();
-  Drawn(ClientRect());
+  Drawn({0, 0, surface_.Width(), surface_.Height()});
   PresentDrawn();
 }
 
@@ -239,6 +249,10 @@ void TForm::CreateWindowHandle(const TCreateParams& Params) {
   options.Title = Text();
   options.StayOnTop = formStyle_ == fsStayOnTop;
   window_ = CurrentBackend().CreateNativeWindow(options);
+  if (window_->Scale() != scale_) {
+    scale_ = window_->Scale();
+    ResizeSurface();
+  }
   if (Application)
     if (const TSurface* icon = Application->Icon().WindowImage()) window_->SetIcon(*icon);
 }
@@ -299,7 +313,7 @@ void TForm::HideWindow() {
 void TForm::WndProc(TMessage& Message) {
   switch (Message.Msg) {
     case WM_SIZE: {
-      surface_.Resize(Width(), Height(), ColorToPixel(Color()));
+      ResizeSurface();
       InvalidateRect(ClientRect());
       if (window_) window_->SetBounds(ScreenBounds());
       TWinControl::WndProc(Message);

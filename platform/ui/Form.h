@@ -76,11 +76,15 @@ class TForm : public TWinControl {
   TCanvas& Canvas() { return PreparedCanvas(); }
 
   NativeWindow* Window() const { return window_.get(); }
+  // The surface holds the form's units at this scale: the native window's, 1 without one.
+  TScale Scale() const { return scale_; }
+  // The native window's scale became another: the surface follows and everything is repainted.
+  void ScaleChanged();
   TSurface& Surface() { return surface_; }
   const TSurface& Surface() const { return surface_; }
   // Marks a rectangle (form coordinates) for the next paint cycle.
   void InvalidateRect(const TRect& rect);
-  // Records pixels that were drawn on the surface, to be presented.
+  // Records pixels (the surface's) that were drawn, to be presented.
   void Drawn(const TRect& rect);
   // The paint cycle: repaints the invalidated rectangles.
   void PaintPending();
@@ -122,6 +126,7 @@ class TForm : public TWinControl {
   void HideWindow();
   void PlaceOnFirstShow();
   void AdjustSize();
+  void ResizeSurface();
   TRect ScreenBounds() const;
 
   TFormBorderStyle borderStyle_ = bsSizeable;
@@ -135,6 +140,7 @@ class TForm : public TWinControl {
   bool active_ = true;
   TWinControl* activeControl_ = nullptr;
   TCanvas canvas_;
+  TScale scale_;
   TSurface surface_;
   std::unique_ptr<NativeWindow> window_;
   std::vector<TRect> dirty_;

@@ -20,7 +20,7 @@ TRect THintWindow::CalcHintRect(int maxWidth, const AnsiString& hint) {
 
 void THintWindow::ActivateHint(const TRect& screenRect, const AnsiString& hint) {
   caption_ = hint;
-  surface_ = TSurface(screenRect.Width(), screenRect.Height());
+  size_ = {screenRect.Width(), screenRect.Height()};
   if (!window_) {
     WindowOptions options;
     options.Bounds = screenRect;
@@ -29,6 +29,7 @@ void THintWindow::ActivateHint(const TRect& screenRect, const AnsiString& hint) 
     window_ = CurrentBackend().CreateNativeWindow(options);
   }
   window_->SetBounds(screenRect);
+  surface_ = TSurface(window_->Scale().Map(size_.X), window_->Scale().Map(size_.Y));
   Paint();
   window_->SetVisible(true);
   window_->Present(surface_, {0, 0, surface_.Width(), surface_.Height()});
@@ -41,8 +42,8 @@ void THintWindow::ReleaseHandle() {
 }
 
 void THintWindow::Paint() {
-  TRect all{0, 0, surface_.Width(), surface_.Height()};
-  canvas_.Bind(&surface_, {0, 0}, all);
+  TRect all{0, 0, size_.X, size_.Y};
+  canvas_.Bind(&surface_, {0, 0}, all, window_->Scale());
   canvas_.Brush().SetStyle(bsSolid);
   canvas_.Brush().SetColor(color_);
   canvas_.FillRect(all);

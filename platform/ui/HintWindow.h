@@ -28,13 +28,14 @@ class THintWindow {
   bool Showing() const { return showing_; }
   const AnsiString& Caption() const { return caption_; }
   NativeWindow* Window() const { return window_.get(); }
-  const TSurface& Surface() const { return surface_; }
+  const TSurface& Surface() const { return surface_; }  // the screen's pixels
 
  private:
   void Paint();
 
   TColor color_ = clInfoBk;
   TCanvas canvas_;
+  TPoint size_;  // units
   TSurface surface_;
   std::unique_ptr<NativeWindow> window_;
   AnsiString caption_;

@@ -308,9 +308,7 @@ void TextEntry::Paint(TCanvas& canvas, TColor background, TColor textColor) cons
   }
   if (CaretShown()) {
     // Inverted, as the system caret is, so that it shows on any background.
-    TRect caret = CaretRect().Intersect(canvas.ClipRect());
-    for (int y = caret.Top; y < caret.Bottom; ++y)
-      for (int x = caret.Left; x < caret.Right; ++x) canvas.SetPixel(x, y, canvas.Pixel(x, y) ^ 0xFFFFFF);
+    canvas.InvertRect(CaretRect().Intersect(canvas.ClipRect()));
   }
 }
 
