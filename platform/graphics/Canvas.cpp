@@ -363,10 +363,7 @@ void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
 
 std::shared_ptr<const FontFace> TCanvas::DrawingFace(const std::shared_ptr<const FontFace>& face) const {
   if (scale_.IsOne()) return face;
-  TFont scaled;
-  scaled.Assign(font_);
-  scaled.SetHeight(scale_.FontHeight(font_.Height()));
-  return CurrentTextEngine().Face(scaled);
+  return CurrentTextEngine().FaceAt(font_, scale_);
 }
 
 TRect TCanvas::DrawRun(const FontFace& face, const FontFace& drawn, const TRect& cell, unsigned align,

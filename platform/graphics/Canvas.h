@@ -83,7 +83,8 @@ class TCanvas : public TObject {
   void Draw(int x, int y, const TGraphic& graphic);
   // Text whose cell's top-left corner is at (x, y): glyphs in the font colour over cells in the
   // brush colour (unless bsClear). Moves the pen position to the end of the text. At a scale the
-  // glyphs come from the font at Scale().FontHeight, on the baseline mapped from the 96-dpi face.
+  // glyphs come from the text engine's FaceAt the scale, on the baseline mapped from the 96-dpi
+  // face.
   void TextOut(int x, int y, const AnsiString& text);
   // The classic DrawTextA: returns the text height (with DT_VCENTER or DT_BOTTOM the offset
   // from rect.Top to the bottom of the text); DT_CALCRECT only measures and sets rect.

@@ -6,6 +6,7 @@
 
 #include "platform/graphics/Font.h"
 #include "platform/graphics/FontFace.h"
+#include "platform/graphics/Scale.h"
 
 class TextEngine {
  public:
@@ -13,6 +14,10 @@ class TextEngine {
   // The face for a font's name, height and style, cached; an unknown name falls back to a
   // default face and never fails.
   virtual std::shared_ptr<const FontFace> Face(const TFont& font) = 0;
+  // The face that draws the font on a screen of the scale: the font at scale.FontHeight of its
+  // height (the face itself at 1). An engine whose faces snap to a bitmap font's sizes scales the
+  // size that the font has at 1 instead, so that the text keeps its proportions.
+  virtual std::shared_ptr<const FontFace> FaceAt(const TFont& font, TScale scale);
 };
 
 // The engine in use; raises Exception when none has been set.

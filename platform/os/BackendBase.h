@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/graphics/Scale.h"
 #include "platform/graphics/TextEngine.h"
 #include "platform/os/Backend.h"
 
@@ -25,13 +26,12 @@ class BackendBase : public Backend {
 
   const std::vector<Window*>& Windows() const { return windows_; }
 
-  // How many screen pixels a side each of the program's pixels takes.
-  int Scale() const { return scale_; }
-  // A screen coordinate in the program's pixels, rounded down, so that every screen pixel of a
-  // program pixel's square maps back to it.
-  int ToProgram(int screen) const {
-    return screen >= 0 ? screen / scale_ : -((-screen + scale_ - 1) / scale_);
-  }
+  // The screen's pixels per unit, for every window of a backend that has one scale.
+  TScale Scale() const { return scale_; }
+  // A screen coordinate in units: the unit whose mapped pixels hold it (TScale::Unmap).
+  int ToProgram(int screen) const { return scale_.Unmap(screen); }
+  // A position or size in units on the screen (TScale::Map).
+  int ToScreen(int units) const { return scale_.Map(units); }
 
   // Called by a window's destructor: the window leaves the list, and the events queued for it
   // go with it, so that none reaches the program with a freed window.
@@ -56,7 +56,7 @@ class BackendBase : public Backend {
   }
   TextEngine* Engine() const { return textEngine_.get(); }
 
-  void SetScale(int scale) { scale_ = std::max(scale, 1); }
+  void SetScale(TScale scale) { scale_ = scale; }
 
   std::unique_ptr<Window> Adopt(std::unique_ptr<Window> window) {
     windows_.push_back(window.get());
@@ -92,6 +92,6 @@ class BackendBase : public Backend {
   std::vector<Window*> windows_;
   std::deque<InputEvent> events_;
   std::unique_ptr<TextEngine> textEngine_;
-  int scale_ = 1;
+  TScale scale_;
   bool quitRequested_ = false;
 };

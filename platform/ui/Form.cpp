@@ -199,6 +199,7 @@ void TForm::ScaleChanged() {
   scale_ = window_->Scale();
   surface_ = TSurface();
   ResizeSurface();
+  window_->SetBounds(ScreenBounds());
   InvalidateRect(ClientRect());
 }
 

@@ -22,7 +22,7 @@ constexpr TColor kExpiredOrange = 5614335;
 
 class MainWindowTest : public ::testing::Test {
  protected:
-  explicit MainWindowTest(int scale = 1) : app(scale) { ResetSlots(); }
+  explicit MainWindowTest(TScale scale = {}) : app(scale) { ResetSlots(); }
   ~MainWindowTest() override {
     MainForm = nullptr;
     ResetSlots();

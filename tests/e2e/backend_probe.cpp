@@ -114,6 +114,9 @@ class Probe {
         if (e.Window == window_.get()) window_->Present(surface_, {0, 0, surface_.Width(), 83});
         if (tip_ && e.Window == tip_.get()) tip_->Present(tipSurface_, {0, 0, 60, 20});
         break;
+      case EventKind::ScaleChanged:
+        std::printf("scale %d\n", e.Window ? e.Window->Scale().Quarters() : 0);
+        break;
       case EventKind::CloseRequest:
       case EventKind::Quit:
         std::printf("close\n");

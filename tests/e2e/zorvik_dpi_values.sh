@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# The scale follows Xft.dpi: round(dpi / 96) from 144 up; unset, smaller, or anything but a
+# The scale follows Xft.dpi: dpi / 96 in quarter steps, from 1 to 4; unset or anything but a
 # positive number leaves the window as it is at 96 dpi.
 source "$(dirname "$0")/lib.sh"
 e2e_start_x
 cases=(
   "unset|189 170 117 83"
   "96|189 170 117 83"
-  "143.9|189 170 117 83"
-  "144|378 340 234 166"
+  "100|189 170 117 83"
+  "110|236 213 146 104"
+  "120|236 213 146 104"
+  "143.9|284 255 176 125"
+  "144|284 255 176 125"
+  "168|331 298 205 145"
   "192.0|378 340 234 166"
   "288|567 510 351 249"
   "abc|189 170 117 83"
@@ -32,4 +36,14 @@ for c in "${cases[@]}"; do
   kill "$ZORVIK_PID"
   e2e_wait_exit "$ZORVIK_PID"
 done
+
+# 10000 dpi is capped at 4: 468 x 332 (the compact window still fits the 1024 x 768 screen).
+echo "Xft.dpi: 10000" | xrdb -nocpp -load
+e2e_start_zorvik "$E2E_TMP/work-huge"
+id=$(e2e_wait_window "Zorvik")
+size=$(e2e_geometry "$id" | cut -d' ' -f3-)
+e2e_log "Xft.dpi 10000: $(e2e_geometry "$id")"
+[ "$size" = "468 332" ] || e2e_fail "Xft.dpi 10000: size $size, expected 468 332"
+kill "$ZORVIK_PID"
+e2e_wait_exit "$ZORVIK_PID"
 e2e_log "passed"

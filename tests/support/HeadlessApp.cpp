@@ -4,7 +4,7 @@
 
 #include "platform/widgets/MessageDialog.h"
 
-HeadlessApp::HeadlessApp(int scale) : backend_(scale) {
+HeadlessApp::HeadlessApp(TScale scale) : backend_(scale) {
   SetCurrentBackend(&backend_);
   TMessageDialog::Install();
   application_ = std::make_unique<TApplication>();

@@ -9,8 +9,8 @@
 
 class HeadlessApp {
  public:
-  // scale: the screen pixels a side of each of the program's pixels (see HeadlessBackend).
-  explicit HeadlessApp(int scale = 1);
+  // scale: the screen's pixels per unit (see HeadlessBackend).
+  explicit HeadlessApp(TScale scale = {});
   ~HeadlessApp();
   HeadlessApp(const HeadlessApp&) = delete;
   HeadlessApp& operator=(const HeadlessApp&) = delete;

@@ -370,7 +370,20 @@ std::shared_ptr<const FontFace> FreeTypeTextEngine::Face(const TFont& font) {
   return impl_->ByFont.emplace(asked, FindFace(font)).first->second;
 }
 
-std::shared_ptr<const FontFace> FreeTypeTextEngine::FindFace(const TFont& font) {
+std::shared_ptr<const FontFace> FreeTypeTextEngine::FaceAt(const TFont& font, TScale scale) {
+  if (scale.IsOne() || !SameText(font.Name(), kBitmapSansName)) return TextEngine::FaceAt(font, scale);
+  const TTextMetric& m = Face(font)->Metrics();
+  TFont scaled;
+  scaled.Assign(font);
+  scaled.SetHeight(-scale.FontHeight(m.tmHeight - m.tmInternalLeading));
+  int styles = (font.Style() & fsBold ? 1 : 0) | (font.Style() & fsItalic ? 2 : 0) | 4;
+  auto asked = std::make_tuple(font.Name(), scaled.Height(), styles);
+  auto known = impl_->ByFont.find(asked);
+  if (known != impl_->ByFont.end()) return known->second;
+  return impl_->ByFont.emplace(asked, FindFace(scaled, false)).first->second;
+}
+
+std::shared_ptr<const FontFace> FreeTypeTextEngine::FindFace(const TFont& font, bool snap) {
   if (SymbolFace::Serves(font.Name())) {
     auto key = std::make_tuple(std::string(), 0, font.Height(), 0);
     auto it = impl_->Faces.find(key);
@@ -378,7 +391,7 @@ std::shared_ptr<const FontFace> FreeTypeTextEngine::FindFace(const TFont& font) 
     return impl_->Faces.emplace(key, std::make_shared<SymbolFace>(font.Height())).first->second;
   }
   const FaceFile& file = impl_->Resolve(font.Name(), font.Style() & fsBold, font.Style() & fsItalic);
-  bool bitmapSizes = SameText(font.Name(), kBitmapSansName);
+  bool bitmapSizes = snap && SameText(font.Name(), kBitmapSansName);
   auto key = std::make_tuple(file.Path, file.Index, font.Height(),
                              (file.SyntheticBold ? 1 : 0) | (file.SyntheticItalic ? 2 : 0) | (bitmapSizes ? 4 : 0));
   auto it = impl_->Faces.find(key);

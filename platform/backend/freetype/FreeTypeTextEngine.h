@@ -20,6 +20,8 @@ class FreeTypeTextEngine : public TextEngine {
   ~FreeTypeTextEngine() override;
 
   std::shared_ptr<const FontFace> Face(const TFont& font) override;
+  // "MS Sans Serif" at a scale: its em at 1 (one of the bitmap sizes) times the scale, unsnapped.
+  std::shared_ptr<const FontFace> FaceAt(const TFont& font, TScale scale) override;
 
   // The font file that a name and style resolve to, after the mapping of the classic Windows
   // names and the fallbacks.
@@ -31,7 +33,7 @@ class FreeTypeTextEngine : public TextEngine {
   void Idle();
 
  private:
-  std::shared_ptr<const FontFace> FindFace(const TFont& font);
+  std::shared_ptr<const FontFace> FindFace(const TFont& font, bool snap = true);
 
   struct Impl;
   std::unique_ptr<Impl> impl_;

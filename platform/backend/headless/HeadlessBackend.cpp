@@ -26,16 +26,14 @@ class OwnedHeadlessWindow : public HeadlessWindow {
 }  // namespace
 
 void HeadlessWindow::Present(const TSurface& surface, const TRect& rect) {
-  const int n = scale_;
-  if (screen_.Width() != surface.Width() * n || screen_.Height() != surface.Height() * n)
-    screen_.Resize(surface.Width() * n, surface.Height() * n);
+  if (screen_.Width() != surface.Width() || screen_.Height() != surface.Height())
+    screen_.Resize(surface.Width(), surface.Height());
   TRect r = rect.Intersect({0, 0, surface.Width(), surface.Height()});
-  for (int y = r.Top * n; y < r.Bottom * n; ++y)
-    for (int x = r.Left * n; x < r.Right * n; ++x) screen_.SetPixel(x, y, surface.Pixel(x / n, y / n));
+  for (int y = r.Top; y < r.Bottom; ++y) std::copy(surface.Row(y) + r.Left, surface.Row(y) + r.Right, screen_.Row(y) + r.Left);
   presented_.push_back(rect);
 }
 
-HeadlessBackend::HeadlessBackend(int scale) {
+HeadlessBackend::HeadlessBackend(TScale scale) {
   SetScale(scale);
   UseTextEngine(std::make_unique<SystemTextEngine>());
 }
@@ -48,12 +46,11 @@ std::unique_ptr<NativeWindow> HeadlessBackend::CreateNativeWindow(const WindowOp
 
 bool HeadlessBackend::WaitEvent(InputEvent& event, std::int64_t deadline) {
   if (TakeQueued(event)) {
-    const int scale = Scale();
     bool mouse = event.Kind == EventKind::MouseDown || event.Kind == EventKind::MouseUp ||
                  event.Kind == EventKind::MouseMove;
     if (event.Window && mouse) {
       TRect b = event.Window->Bounds();
-      cursor_ = {b.Left * scale + event.X, b.Top * scale + event.Y};
+      cursor_ = {ToScreen(b.Left) + event.X, ToScreen(b.Top) + event.Y};
     }
     if (event.Kind == EventKind::MouseDown) JudgeDoubleClick(event);
     if (mouse || event.Kind == EventKind::WindowMoved) {
@@ -115,7 +112,7 @@ void HeadlessBackend::Terminate() { RequestQuit(); }
 // pair within DoubleClickTime of the first and within 2 pixels of it either way, on the same
 // window with the same button; the press after a pair starts a new one.
 void HeadlessBackend::JudgeDoubleClick(InputEvent& event) {
-  const int reach = kDoubleClickReach * Scale();
+  const int reach = ToScreen(kDoubleClickReach);
   if (lastPress_ && lastPress_->Window == event.Window && lastPress_->Button == event.Button &&
       now_ - lastPress_->TimeMs <= DoubleClickTime && std::abs(cursor_.X - lastPress_->Screen.X) <= reach &&
       std::abs(cursor_.Y - lastPress_->Screen.Y) <= reach) {

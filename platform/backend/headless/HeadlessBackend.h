@@ -1,8 +1,8 @@
 // The test backend: a fake clock, scripted input, windows that live in memory, and a record of
 // every tone, pause and message box. It brings the system's text engine (FreeType on Linux, GDI
-// on Windows) and makes it current for its lifetime. Like a real screen it can have a scale N:
-// each of the program's pixels is then a square of N x N screen pixels, and everything scripted
-// is in screen pixels.
+// on Windows) and makes it current for its lifetime. Like a real screen it can have a scale (see
+// TScale): the windows' surfaces are then at the screen's resolution, shown 1:1, and everything
+// scripted is in screen pixels.
 #pragma once
 
 #include <memory>
@@ -14,7 +14,7 @@
 
 class HeadlessWindow : public NativeWindow {
  public:
-  explicit HeadlessWindow(const WindowOptions& options, int scale = 1)
+  explicit HeadlessWindow(const WindowOptions& options, TScale scale = {})
       : options_(options), bounds_(options.Bounds), scale_(scale) {}
 
   void SetBounds(const TRect& screenBounds) override { bounds_ = screenBounds; }
@@ -22,17 +22,22 @@ class HeadlessWindow : public NativeWindow {
   void SetVisible(bool visible) override { visible_ = visible; }
   void SetTitle(const AnsiString& title) override { options_.Title = title; }
   void SetIcon(const TSurface& icon) override { icon_ = icon; }
+  TScale Scale() const override { return scale_; }
+  // The screen's dpi changed under the window (a move to another monitor); the backend posts
+  // ScaleChanged.
+  void SetScale(TScale scale) { scale_ = scale; }
   void Present(const TSurface& surface, const TRect& rect) override;
   void BeginSystemMove() override { ++moveRequests_; }
 
   const WindowOptions& Options() const { return options_; }
-  // Where the window is on the screen, in screen pixels.
+  // Where the window is on the screen, in screen pixels: its mapped position and mapped size.
   TRect ScreenBounds() const {
-    return {bounds_.Left * scale_, bounds_.Top * scale_, bounds_.Right * scale_, bounds_.Bottom * scale_};
+    const int left = scale_.Map(bounds_.Left), top = scale_.Map(bounds_.Top);
+    return {left, top, left + scale_.Map(bounds_.Width()), top + scale_.Map(bounds_.Height())};
   }
   bool Visible() const { return visible_; }
   const TSurface& Icon() const { return icon_; }
-  // What the screen shows of this window: the presented pixels, each a square of N x N.
+  // What the screen shows of this window: the presented pixels of its surface.
   const TSurface& Screen() const { return screen_; }
   const std::vector<TRect>& Presented() const { return presented_; }
   void ClearPresented() { presented_.clear(); }
@@ -41,7 +46,7 @@ class HeadlessWindow : public NativeWindow {
  private:
   WindowOptions options_;
   TRect bounds_;
-  int scale_;
+  TScale scale_;
   bool visible_ = false;
   TSurface icon_;
   TSurface screen_;
@@ -65,7 +70,7 @@ class HeadlessBackend : public BackendBase<HeadlessWindow> {
   // The longest time between the presses of a double click, the classic platform's default.
   static constexpr int DoubleClickTime = 500;
 
-  explicit HeadlessBackend(int scale = 1);
+  explicit HeadlessBackend(TScale scale = {});
   ~HeadlessBackend() override;
 
   std::int64_t NowMs() override { return now_; }

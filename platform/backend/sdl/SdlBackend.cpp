@@ -180,7 +180,7 @@ SdlBackend::SdlBackend() : audio_(std::make_unique<SdlAudio>(clock_, termination
   }
   // The classic platform's double-click area, 4 x 4 pixels around the first press: SDL's own is
   // 64 x 64, and made a quick press on the next button a double click.
-  SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, std::to_string(kDoubleClickReach * Scale()).c_str());
+  SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, std::to_string(ToScreen(kDoubleClickReach)).c_str());
   try {
     auto freeType = engine.get();
     freeType_ = freeType.get();

@@ -4,7 +4,8 @@
 //   or following the pointer without one); pointer shapes; the clipboard; tones through SDL
 //   audio; a wait that wakes at the deadline itself (posix/DeadlineWait); SIGTERM, SIGINT, SIGHUP
 //   and the loss of the display as one Quit event (posix/TerminationRequest), which cuts tones and
-//   pauses short; an integer scale N from Xft.dpi, each of the program's pixels a square of N x N.
+//   pauses short; a scale from Xft.dpi (TScale: quarter steps, capped so the compact window
+//   fits), the windows' surfaces drawn at the screen's resolution and shown 1:1.
 // From os/BackendBase: the window list, the event queue (a freed window takes its events with
 //   it), the text engine's lifetime, the scale's rounding and the one Quit per request.
 // Does not: a message box of the system's (SDL's draws no icon; the class library's own box is
@@ -51,7 +52,7 @@ class SdlBackend : public BackendBase<SdlWindow> {
   bool EndRequested() override;
   void Idle() override;
 
-  // Called by SdlWindow; its scale is the integer one that the X server's Xft.dpi asks for.
+  // Called by SdlWindow.
   void BeginMove(SdlWindow& window);
 
  private:

@@ -17,13 +17,13 @@ SdlWindow::SdlWindow(SdlBackend& backend, const WindowOptions& options)
   if (options.StayOnTop) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
   if (options.Tooltip) flags |= SDL_WINDOW_TOOLTIP | SDL_WINDOW_SKIP_TASKBAR;
   const TRect& b = options.Bounds;
-  const int n = backend_.Scale();
-  window_ = SDL_CreateWindow(AnsiToUtf8(options.Title).c_str(), b.Left * n, b.Top * n, std::max(b.Width(), 1) * n,
-                             std::max(b.Height(), 1) * n, flags);
+  window_ = SDL_CreateWindow(AnsiToUtf8(options.Title).c_str(), backend_.ToScreen(b.Left), backend_.ToScreen(b.Top),
+                             backend_.ToScreen(std::max(b.Width(), 1)), backend_.ToScreen(std::max(b.Height(), 1)),
+                             flags);
   if (!window_) throw Exception(AnsiString("cannot create a window: ") + SDL_GetError());
   id_ = SDL_GetWindowID(window_);
   try {
-    x11_ = X11Present::For(window_, n);
+    x11_ = X11Present::For(window_);
   } catch (...) {
     SDL_DestroyWindow(window_);
     throw;
@@ -42,10 +42,10 @@ SdlWindow::~SdlWindow() {
 
 void SdlWindow::SetBounds(const TRect& screenBounds) {
   if (X11Connection::Lost()) return;  // SDL would wait for the display to confirm
-  const int n = backend_.Scale();
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
-  int newW = std::max(screenBounds.Width(), 1) * n, newH = std::max(screenBounds.Height(), 1) * n;
+  int newW = backend_.ToScreen(std::max(screenBounds.Width(), 1));
+  int newH = backend_.ToScreen(std::max(screenBounds.Height(), 1));
   if (w != newW || h != newH) {
     SDL_SetWindowSize(window_, newW, newH);
     complete_ = false;
@@ -53,13 +53,13 @@ void SdlWindow::SetBounds(const TRect& screenBounds) {
   // A window that the system put between two of the program's pixels stays where it is.
   TRect now = Bounds();
   if (now.Left != screenBounds.Left || now.Top != screenBounds.Top)
-    SDL_SetWindowPosition(window_, screenBounds.Left * n, screenBounds.Top * n);
+    SDL_SetWindowPosition(window_, backend_.ToScreen(screenBounds.Left), backend_.ToScreen(screenBounds.Top));
 }
 
 TRect SdlWindow::Bounds() const {
   TRect b = ScreenBounds();
   int left = backend_.ToProgram(b.Left), top = backend_.ToProgram(b.Top);
-  return {left, top, left + b.Width() / backend_.Scale(), top + b.Height() / backend_.Scale()};
+  return {left, top, left + backend_.ToProgram(b.Width()), top + backend_.ToProgram(b.Height())};
 }
 
 TRect SdlWindow::ScreenBounds() const {
@@ -108,8 +108,6 @@ void SdlWindow::Present(const TSurface& surface, const TRect& rect) {
   if (x11_) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
-    w /= backend_.Scale();
-    h /= backend_.Scale();
     TRect r = rect.Intersect({0, 0, std::min(surface.Width(), w), std::min(surface.Height(), h)});
     if (!r.IsEmpty()) x11_->Put(surface, r);
     return;
@@ -136,3 +134,5 @@ bool SdlWindow::Refresh() {
 }
 
 void SdlWindow::BeginSystemMove() { backend_.BeginMove(*this); }
+
+TScale SdlWindow::Scale() const { return backend_.Scale(); }

@@ -1,6 +1,6 @@
 // One top-level SDL window: exact placement, the window surface as the screen copy of the
-// retained surface, title and icon. Its bounds are the program's pixels, the screen's divided by
-// the backend's scale.
+// retained surface, title and icon. Its bounds are in units, the screen's pixels mapped back by
+// the backend's scale; its surface is at the screen's resolution.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,7 @@ class SdlWindow : public NativeWindow {
   void SetVisible(bool visible) override;
   void SetTitle(const AnsiString& title) override;
   void SetIcon(const TSurface& icon) override;
+  TScale Scale() const override;
   void Present(const TSurface& surface, const TRect& rect) override;
   void BeginSystemMove() override;
 
@@ -49,6 +50,6 @@ class SdlWindow : public NativeWindow {
   bool tooltip_ = false;
   bool visible_ = false;
   bool complete_ = false;  // the window surface holds every pixel of the retained surface
-  // Straight to X11 when SDL runs there; else SDL's window surface, always at scale 1.
+  // Straight to X11 when SDL runs there; else SDL's window surface.
   std::unique_ptr<X11Present> x11_;
 };

@@ -93,32 +93,26 @@ std::optional<X11PixelFormat> X11PixelFormat::For(const Channels& v, std::string
   return format;
 }
 
-void X11PixelFormat::Convert(const TSurface& surface, const TRect& r, int scale,
-                             std::vector<unsigned char>& out) const {
+void X11PixelFormat::Convert(const TSurface& surface, const TRect& r, std::vector<unsigned char>& out) const {
   switch (bitsPerPixel_) {
-    case 8: ConvertTo<std::uint8_t>(surface, r, scale, out); break;
-    case 16: ConvertTo<std::uint16_t>(surface, r, scale, out); break;
-    case 24: ConvertTo<Packed24>(surface, r, scale, out); break;
-    default: ConvertTo<std::uint32_t>(surface, r, scale, out); break;
+    case 8: ConvertTo<std::uint8_t>(surface, r, out); break;
+    case 16: ConvertTo<std::uint16_t>(surface, r, out); break;
+    case 24: ConvertTo<Packed24>(surface, r, out); break;
+    default: ConvertTo<std::uint32_t>(surface, r, out); break;
   }
 }
 
 template <typename Unit>
-void X11PixelFormat::ConvertTo(const TSurface& surface, const TRect& r, int scale,
-                               std::vector<unsigned char>& out) const {
-  const int width = r.Width() * scale;
-  const std::size_t line = static_cast<std::size_t>(BytesPerLine(width));
-  out.resize(line * static_cast<std::size_t>(r.Height() * scale));
+void X11PixelFormat::ConvertTo(const TSurface& surface, const TRect& r, std::vector<unsigned char>& out) const {
+  const std::size_t line = static_cast<std::size_t>(BytesPerLine(r.Width()));
+  out.resize(line * static_cast<std::size_t>(r.Height()));
   for (int y = r.Top; y < r.Bottom; ++y) {
-    unsigned char* row = out.data() + line * static_cast<std::size_t>((y - r.Top) * scale);
     const std::uint32_t* from = surface.Row(y) + r.Left;
-    unsigned char* to = row;
-    for (int x = 0; x < r.Width(); ++x) {
+    unsigned char* to = out.data() + line * static_cast<std::size_t>(y - r.Top);
+    for (int x = 0; x < r.Width(); ++x, to += sizeof(Unit)) {
       const std::uint32_t p = from[x];
       const Unit pixel = Unit(red_[(p >> 16) & 0xFF] | green_[(p >> 8) & 0xFF] | blue_[p & 0xFF]);
-      for (int i = 0; i < scale; ++i, to += sizeof pixel) std::memcpy(to, &pixel, sizeof pixel);
+      std::memcpy(to, &pixel, sizeof pixel);
     }
-    // The other rows of the square repeat the first.
-    for (int i = 1; i < scale; ++i) std::memcpy(row + line * static_cast<std::size_t>(i), row, line);
   }
 }

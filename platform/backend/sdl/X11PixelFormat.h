@@ -1,6 +1,6 @@
 // How the retained surface's 0x00RRGGBB pixels become the pixels of an X TrueColor visual,
-// whatever the width and place of its red, green and blue masks, each surface pixel drawn as a
-// square of scale x scale screen pixels.
+// whatever the width and place of its red, green and blue masks (the surface is at the screen's
+// resolution: one surface pixel, one screen pixel).
 #pragma once
 
 #include <X11/Xlib.h>
@@ -32,9 +32,9 @@ class X11PixelFormat {
   int BitsPerPixel() const { return bitsPerPixel_; }
   // The surface's own layout: its rows can go to the server as they are.
   bool IsSurfaceLayout() const { return surfaceLayout_; }
-  // The rectangle r of the surface, each pixel a scale x scale square, into out as rows of
-  // BytesPerLine(r.Width() * scale) bytes in the machine's byte order.
-  void Convert(const TSurface& surface, const TRect& r, int scale, std::vector<unsigned char>& out) const;
+  // The rectangle r of the surface into out as rows of BytesPerLine(r.Width()) bytes in the
+  // machine's byte order.
+  void Convert(const TSurface& surface, const TRect& r, std::vector<unsigned char>& out) const;
   int BytesPerLine(int width) const { return (width * bitsPerPixel_ + 31) / 32 * 4; }
 
  private:
@@ -42,7 +42,7 @@ class X11PixelFormat {
   struct Packed24;
   X11PixelFormat() = default;
   template <typename Unit>
-  void ConvertTo(const TSurface& surface, const TRect& r, int scale, std::vector<unsigned char>& out) const;
+  void ConvertTo(const TSurface& surface, const TRect& r, std::vector<unsigned char>& out) const;
 
   int bitsPerPixel_ = 32;
   bool surfaceLayout_ = false;

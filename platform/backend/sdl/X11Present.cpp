@@ -15,29 +15,26 @@ namespace {
 
 class XlibPresent : public X11Present {
  public:
-  XlibPresent(Display* display, Window window, Visual* visual, int depth, const X11PixelFormat& format, int scale)
+  XlibPresent(Display* display, Window window, Visual* visual, int depth, const X11PixelFormat& format)
       : display_(display),
         window_(window),
         visual_(visual),
         depth_(depth),
         format_(format),
-        scale_(scale),
         gc_(XCreateGC(display, window, 0, nullptr)) {}
   ~XlibPresent() override { XFreeGC(display_, gc_); }
   XlibPresent(const XlibPresent&) = delete;
   XlibPresent& operator=(const XlibPresent&) = delete;
 
   void Put(const TSurface& surface, const TRect& r) override {
-    if (scale_ == 1 && format_.IsSurfaceLayout()) {
+    if (format_.IsSurfaceLayout()) {
       // The image borrows the surface's pixels; XPutImage has copied them when it returns.
       char* pixels = reinterpret_cast<char*>(const_cast<std::uint32_t*>(surface.Data()));
       Send(pixels, surface.Width(), surface.Height(), surface.Width() * 4, r.Left, r.Top, r);
       return;
     }
-    format_.Convert(surface, r, scale_, pixels_);
-    const int width = r.Width() * scale_;
-    Send(reinterpret_cast<char*>(pixels_.data()), width, r.Height() * scale_, format_.BytesPerLine(width), 0, 0,
-         {r.Left * scale_, r.Top * scale_, r.Right * scale_, r.Bottom * scale_});
+    format_.Convert(surface, r, pixels_);
+    Send(reinterpret_cast<char*>(pixels_.data()), r.Width(), r.Height(), format_.BytesPerLine(r.Width()), 0, 0, r);
   }
 
  private:
@@ -58,14 +55,13 @@ class XlibPresent : public X11Present {
   Visual* visual_;
   int depth_;
   X11PixelFormat format_;
-  int scale_;
   GC gc_;
   std::vector<unsigned char> pixels_;  // the converted rectangle, kept for the next one
 };
 
 }  // namespace
 
-std::unique_ptr<X11Present> X11Present::For(SDL_Window* window, int scale) {
+std::unique_ptr<X11Present> X11Present::For(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
@@ -76,5 +72,5 @@ std::unique_ptr<X11Present> X11Present::For(SDL_Window* window, int scale) {
   std::string why;
   std::optional<X11PixelFormat> format = X11PixelFormat::For(display, a.visual, a.depth, why);
   if (!format) throw Exception("cannot draw on this screen: " + why);
-  return std::make_unique<XlibPresent>(display, info.info.x11.window, a.visual, a.depth, *format, scale);
+  return std::make_unique<XlibPresent>(display, info.info.x11.window, a.visual, a.depth, *format);
 }

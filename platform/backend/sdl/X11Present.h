@@ -15,8 +15,8 @@ class X11Present {
   virtual ~X11Present() = default;
   // nullptr when the window is not on X11. Raises Exception when it is, on a visual whose pixels
   // the surface's cannot be converted to.
-  static std::unique_ptr<X11Present> For(SDL_Window* window, int scale);
+  static std::unique_ptr<X11Present> For(SDL_Window* window);
   // Queues a rectangle of the surface (already clipped to it and to the window) for the same
-  // place of the window, each pixel a square of scale x scale.
+  // place of the window.
   virtual void Put(const TSurface& surface, const TRect& rect) = 0;
 };

@@ -17,9 +17,8 @@
 namespace {
 
 constexpr double kBaseDpi = 96;
-// Past this a dpi is a mistake rather than a screen, and the window would not fit X's
-// 16-bit coordinates.
-constexpr int kMaxScale = 8;
+constexpr int kCompactWidth = 117;
+constexpr int kCompactHeight = 83;
 
 // A resource's whole text as a positive number of milliseconds, else fallback.
 int PositiveMs(const char* text, int fallback) {
@@ -43,7 +42,9 @@ X11Screen::X11Screen() {
       XrmValue value{};
       const char* dpi = nullptr;
       if (XrmGetResource(db, "Xft.dpi", "Xft.Dpi", &type, &value) && value.addr) dpi = value.addr;
-      scale_ = ScaleForDpi(dpi);
+      const int screen = DefaultScreen(display);
+      scale_ = ScaleForDpi(dpi).FittingIn(kCompactWidth, kCompactHeight, DisplayWidth(display, screen),
+                                          DisplayHeight(display, screen));
       // Xt's name for it: "*multiClickTime: 300" in ~/.Xresources.
       if (XrmGetResource(db, "zorvik.multiClickTime", "Zorvik.MultiClickTime", &type, &value) && value.addr)
         doubleClickMs_ = PositiveMs(value.addr, doubleClickMs_);
@@ -71,7 +72,7 @@ X11Screen::X11Screen() {
   XCloseDisplay(display);
 }
 
-int X11Screen::ScaleForDpi(const char* value) {
+TScale X11Screen::ScaleForDpi(const char* value) {
   double dpi = kBaseDpi;
   if (value) {
     const char* end = value + std::strlen(value);
@@ -81,6 +82,5 @@ int X11Screen::ScaleForDpi(const char* value) {
     auto [rest, error] = std::from_chars(value, end, parsed);
     if (error == std::errc() && rest == end && std::isfinite(parsed) && parsed > 0) dpi = parsed;
   }
-  if (dpi < 1.5 * kBaseDpi) return 1;
-  return static_cast<int>(std::min(std::round(dpi / kBaseDpi), double{kMaxScale}));
+  return TScale::ForDpi(dpi);
 }

@@ -32,7 +32,7 @@ class CanvasScale : public ::testing::Test {
   }
   Rows Shown() const {
     return Picture(surface, {0, 0, surface.Width(), surface.Height()},
-                   {{kPaper, '.'}, {ColorToPixel(kInk), '#'}, {ColorToPixel(kFill), 'o'}});
+                   {{kPaper, '.'}, {ColorToPixel(kInk), '#'}, {ColorToPixel(kFill), 'o'}, {0x000000, '*'}});
   }
   // Rows of ink counted per pixel row of a rectangle.
   int InkRows(const TRect& r, std::uint32_t paper) const {
@@ -103,10 +103,10 @@ TEST_F(CanvasScale, FramesOfOneUnitNestWithoutGapsAtOneAndAHalf) {
 TEST_F(CanvasScale, TheFocusRectangleIsOnePixelDottedOnTheMappedOutlineAndUndoesItself) {
   Reset(8, 4, 3);
   canvas.DrawFocusRect({0, 0, 4, 3});
-  EXPECT_EQ(Shown()[0], "#.#.#.#.");
-  EXPECT_EQ(Shown()[1], ".......#");
-  EXPECT_EQ(Shown()[2], "#.......");
-  EXPECT_EQ(Shown()[5], ".#.#.#.#");
+  EXPECT_EQ(Shown()[0], "*.*.*.*.");
+  EXPECT_EQ(Shown()[1], ".......*");
+  EXPECT_EQ(Shown()[2], "*.......");
+  EXPECT_EQ(Shown()[5], ".*.*.*.*");
   canvas.DrawFocusRect({0, 0, 4, 3});
   EXPECT_EQ(InkRows({0, 0, surface.Width(), surface.Height()}, kPaper), 0);
 }
