@@ -1,5 +1,6 @@
 // Paint costs of the main window on the headless backend (Google Benchmark): a full repaint of
-// the compact and of the expanded window, one tick with four tiles counting down, and the hover
+// the compact and of the expanded window (also at the scales 1, 1.25, 1.5, 2 and 3, the argument
+// counting quarters), one tick with four tiles counting down, and the hover
 // redraw of a button. Each runs the platform's own paint cycle and presents what it drew.
 //   bench_paint [--benchmark_filter=REGEX] [--benchmark_repetitions=N] ...
 // It runs in a fresh temporary working directory, so no settings file changes what it draws.
@@ -20,7 +21,7 @@ namespace {
 // The real main window, created as the program creates it and shown, on a fake clock.
 class MainWindow {
  public:
-  MainWindow() {
+  explicit MainWindow(TScale scale = {}) : backend_(scale) {
     SetCurrentBackend(&backend_);
     application_ = std::make_unique<TApplication>();
     application_->SetTitle("Zorvik");
@@ -76,6 +77,15 @@ void FullRepaintExpanded(benchmark::State& state) {
   state.counters["width"] = w.Form().Width();
 }
 BENCHMARK(FullRepaintExpanded)->Unit(benchmark::kMicrosecond);
+
+// The whole surface at the screen's resolution: text from the larger fonts, pictures drawn for
+// the scale.
+void FullRepaintCompactAtScale(benchmark::State& state) {
+  MainWindow w(TScale::FromQuarters(static_cast<int>(state.range(0))));
+  for (auto _ : state) w.FullRepaint();
+  state.counters["pixels"] = static_cast<double>(w.Window().Screen().Width()) * w.Window().Screen().Height();
+}
+BENCHMARK(FullRepaintCompactAtScale)->Arg(4)->Arg(5)->Arg(6)->Arg(8)->Arg(12)->Unit(benchmark::kMicrosecond);
 
 // One second on the fake clock: the tick's handler counts the four slots down, then the loop's
 // idle work repaints and presents what changed.
