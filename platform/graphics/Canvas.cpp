@@ -258,9 +258,16 @@ void TCanvas::Shape(int left, int top, int right, int bottom, int ellipseW, int 
     if (!shape.Row(y - 1, upL, upR)) upR = upL - 1;
     if (!shape.Row(y + 1, downL, downR)) downR = downL - 1;
     int innerL = std::max(upL, downL), innerR = std::min(upR, downR);
-    for (int x = std::max(l, clip.Left - reach); x <= std::min(r, clip.Right - 1 + reach); ++x) {
-      bool edge = x == l || x == r || x < innerL || x > innerR;
-      if (edge) put(x, y);
+    auto edge = [&](int from, int to) {
+      for (int x = std::max(from, clip.Left - reach); x <= std::min(to, clip.Right - 1 + reach); ++x) put(x, y);
+    };
+    // The row's ends and whatever of it the rows above and below do not cover; the span between
+    // is inside (skipped rather than tested pixel by pixel, which a scaled panel paid for).
+    if (innerL > innerR) {
+      edge(l, r);
+    } else {
+      edge(l, std::max(l, innerL - 1));
+      edge(std::min(r, innerR + 1), r);
     }
   }
   Drawn(TRect{box.Left - before, box.Top - before, box.Right + before, box.Bottom + before}.Intersect(clip));
