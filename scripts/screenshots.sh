@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's pictures of the real program under a private X server with openbox:
 # scripts/screenshots.sh [BUILD_DIR], after a build; writes docs/compact.png and docs/expanded.png,
-# or, for a Windows build (scripts/build-windows.sh), docs/windows-compact.png and
+# and the compact window at 144 and 192 dpi (Xft.dpi) as docs/compact-scale150.png and
+# docs/compact-scale200.png; or, for a Windows build (scripts/build-windows.sh), docs/windows-compact.png and
 # docs/windows-expanded.png of zorvik.exe under Wine.
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build=${1:-$root/build}
@@ -35,9 +36,11 @@ $start "$work"
 id=$(e2e_wait_window "Zorvik" 300)
 e2e_wait_geometry "$id" "100 100 117 83"
 
-# Window-relative clicks.
+# Window-relative clicks, at 96-dpi places mapped by the scale (quarters q).
+q=4
+map() { echo $((($1 * q + 2) / 4)); }
 click_at() {
-  e2e_pointer_to $((100 + $1)) $((100 + $2))
+  e2e_pointer_to $(($(map 100) + $(map "$1"))) $(($(map 100) + $(map "$2")))
   sleep 0.2
   xdotool click 1
   sleep 0.7
@@ -71,3 +74,26 @@ sleep 3
 window_shot "$root/docs/${picture}compact.png"
 click_at 98 42
 window_shot "$root/docs/${picture}expanded.png"
+
+[ -n "$picture" ] && exit 0
+
+# The same window on screens of 150 % and 200 %: two tiles running, one run out.
+for c in "144 6 150" "192 8 200"; do
+  read -r dpi q percent <<<"$c"
+  kill "$ZORVIK_PID"
+  e2e_wait_exit "$ZORVIK_PID"
+  echo "Xft.dpi: $dpi" | xrdb -merge
+  $start "$work"
+  id=$(e2e_wait_window "Zorvik" 300)
+  e2e_wait_geometry "$id" "$(map 100) $(map 100) $(map 117) $(map 83)"
+  click_at 98 42
+  type_into 351 66 0
+  click_at 60 22
+  sleep 1.5
+  type_into 351 66 5
+  click_at 22 22
+  click_at 60 60
+  click_at 98 42
+  sleep 3
+  window_shot "$root/docs/compact-scale$percent.png"
+done
