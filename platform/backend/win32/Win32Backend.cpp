@@ -72,6 +72,13 @@ Win32Backend::Win32Backend() : origin_(Counter()) {
                                                       GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   windowClass.lpszClassName = kWindowClass;
+  {
+    // The system's dpi: the scale of the pointer's and the screens' places, and of a window
+    // until it knows its monitor's.
+    HDC screen = GetDC(nullptr);
+    SetScale(TScale::ForDpi(GetDeviceCaps(screen, LOGPIXELSX)));
+    ReleaseDC(nullptr, screen);
+  }
   if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
     throw Exception("cannot register the window class (error " + std::to_string(GetLastError()) + ")");
   // A timer on the deadline itself: a time-out in whole milliseconds ends on the system's clock
@@ -250,8 +257,8 @@ LRESULT Win32Backend::Handle(Win32Window& window, UINT message, WPARAM wParam, L
         window.tracking = TrackMouseEvent(&track) != 0;
       }
       out.Kind = EventKind::MouseMove;
-      out.X = SignedLow(lParam);
-      out.Y = SignedHigh(lParam);
+      out.X = window.ToProgram(SignedLow(lParam));
+      out.Y = window.ToProgram(SignedHigh(lParam));
       out.Shift = MouseShift(wParam);
       Queue(out);
       return 0;
@@ -276,8 +283,8 @@ LRESULT Win32Backend::Handle(Win32Window& window, UINT message, WPARAM wParam, L
                    : message == WM_MBUTTONDOWN || message == WM_MBUTTONUP || message == WM_MBUTTONDBLCLK
                        ? mbMiddle
                        : mbLeft;
-      out.X = SignedLow(lParam);
-      out.Y = SignedHigh(lParam);
+      out.X = window.ToProgram(SignedLow(lParam));
+      out.Y = window.ToProgram(SignedHigh(lParam));
       out.Shift = MouseShift(wParam) | (dbl ? ssDouble : 0);
       Queue(out);
       return 0;
@@ -323,8 +330,17 @@ LRESULT Win32Backend::Handle(Win32Window& window, UINT message, WPARAM wParam, L
       RECT r{};
       GetWindowRect(hwnd, &r);
       out.Kind = EventKind::WindowMoved;
-      out.X = r.left;
-      out.Y = r.top;
+      out.X = window.ToProgram(r.left);
+      out.Y = window.ToProgram(r.top);
+      Queue(out);
+      return 0;
+    }
+    case WM_DPICHANGED: {
+      // Dragged to a monitor of another dpi: the window takes the place the system suggests and
+      // the program draws it again at the new scale in its next paint cycle.
+      const RECT& s = *reinterpret_cast<const RECT*>(lParam);
+      window.DpiChanged(LOWORD(wParam), {s.left, s.top, s.right, s.bottom});
+      out.Kind = EventKind::ScaleChanged;
       Queue(out);
       return 0;
     }
@@ -378,7 +394,7 @@ LRESULT Win32Backend::SystemLoop(Win32Window& window, UINT message, WPARAM wPara
 TPoint Win32Backend::CursorPos() {
   POINT p{};
   GetCursorPos(&p);
-  return {p.x, p.y};
+  return {ToProgram(p.x), ToProgram(p.y)};
 }
 
 std::vector<TRect> Win32Backend::ScreenRects() {
@@ -390,6 +406,7 @@ std::vector<TRect> Win32Backend::ScreenRects() {
         return TRUE;
       },
       reinterpret_cast<LPARAM>(&screens));
+  for (TRect& r : screens) r = {ToProgram(r.Left), ToProgram(r.Top), ToProgram(r.Right), ToProgram(r.Bottom)};
   return screens;
 }
 

@@ -5,7 +5,9 @@
 //   timer at the deadline; WM_QUIT and the session's end as the Quit event.
 // From os/BackendBase: the window list, the event queue (a freed window takes its events with
 //   it), the text engine's lifetime and the one Quit per request.
-// Does not: a scale (every window at 96 dpi), signals (Windows has none to take), fonts (gdi/ draws
+//   Per-monitor dpi awareness (the manifest): each window at its monitor's scale, WM_DPICHANGED
+//   taken with the system's rectangle and passed on as ScaleChanged.
+// Does not: signals (Windows has none to take), fonts (gdi/ draws
 //   the text), files (windows/Win32FileSystem.cpp).
 // The system's own modal loops (the window move, the window menu) run on a fiber of their own, so
 // that the program's loop, its timers and its painting go on meanwhile; the message box's loop,

@@ -21,6 +21,19 @@ BITMAPINFO TopDownInfo(int width, int height) {
   return info;
 }
 
+// GetDpiForWindow is Windows 10's; before it, the system's dpi stands for every monitor.
+TScale WindowScale(HWND window) {
+  using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
+  static const auto getDpi = reinterpret_cast<GetDpiForWindowFn>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+  if (getDpi)
+    if (UINT dpi = getDpi(window)) return TScale::ForDpi(dpi);
+  HDC screen = GetDC(nullptr);
+  int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+  ReleaseDC(nullptr, screen);
+  return TScale::ForDpi(dpi);
+}
+
 }  // namespace
 
 Win32Window::Win32Window(Win32Backend& backend, const WindowOptions& options)
@@ -32,15 +45,21 @@ Win32Window::Win32Window(Win32Backend& backend, const WindowOptions& options)
   // No system menu, as the borderless form has none; WS_MINIMIZEBOX lets the taskbar button
   // minimize the window and bring it back.
   DWORD style = WS_POPUP | (options.Tooltip ? 0 : WS_MINIMIZEBOX);
+  // Made at the system's scale; on a monitor of another one it is placed again below.
+  scale_ = backend.Scale();
   const TRect& b = options.Bounds;
-  int width = std::max(b.Width(), 1), height = std::max(b.Height(), 1);
+  int width = scale_.Map(std::max(b.Width(), 1)), height = scale_.Map(std::max(b.Height(), 1));
   // A tooltip belongs to the program's window, so that the system keeps it above that one.
   HWND owner = options.Tooltip ? backend.MainHandle() : nullptr;
-  window_ = CreateWindowExW(exStyle, Win32Backend::kWindowClass, AnsiToWide(options.Title).c_str(), style, b.Left,
-                            b.Top, width, height, owner, nullptr, GetModuleHandleW(nullptr), nullptr);
+  window_ = CreateWindowExW(exStyle, Win32Backend::kWindowClass, AnsiToWide(options.Title).c_str(), style,
+                            scale_.Map(b.Left), scale_.Map(b.Top), width, height, owner, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!window_) throw Exception("cannot create a window (error " + std::to_string(GetLastError()) + ")");
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   retained_.Resize(width, height);
+  if (TScale own = WindowScale(window_); own != scale_) {
+    scale_ = own;
+    SetBounds(b);
+  }
 }
 
 Win32Window::~Win32Window() {
@@ -51,12 +70,22 @@ Win32Window::~Win32Window() {
 }
 
 void Win32Window::SetBounds(const TRect& screenBounds) {
-  int width = std::max(screenBounds.Width(), 1), height = std::max(screenBounds.Height(), 1);
+  int width = scale_.Map(std::max(screenBounds.Width(), 1)), height = scale_.Map(std::max(screenBounds.Height(), 1));
   if (width != retained_.Width() || height != retained_.Height()) {
     retained_.Resize(width, height);
     presented_ = false;
   }
-  SetWindowPos(window_, nullptr, screenBounds.Left, screenBounds.Top, width, height,
+  SetWindowPos(window_, nullptr, scale_.Map(screenBounds.Left), scale_.Map(screenBounds.Top), width, height,
+               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+}
+
+void Win32Window::DpiChanged(unsigned dpi, const TRect& suggested) {
+  scale_ = TScale::ForDpi(dpi);
+  if (suggested.Width() != retained_.Width() || suggested.Height() != retained_.Height()) {
+    retained_ = TSurface(std::max(suggested.Width(), 1), std::max(suggested.Height(), 1));
+    presented_ = false;
+  }
+  SetWindowPos(window_, nullptr, suggested.Left, suggested.Top, suggested.Width(), suggested.Height(),
                SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
 
@@ -76,7 +105,8 @@ TRect Win32Window::Bounds() const {
   } else {
     GetWindowRect(window_, &r);
   }
-  return {r.left, r.top, r.right, r.bottom};
+  const int left = scale_.Unmap(r.left), top = scale_.Unmap(r.top);
+  return {left, top, left + scale_.Unmap(r.right - r.left), top + scale_.Unmap(r.bottom - r.top)};
 }
 
 bool Win32Window::Minimized() const { return IsIconic(window_) != 0; }

@@ -1,5 +1,7 @@
 // One top-level Win32 window: a WS_POPUP at exact screen bounds (kept on top, or a tooltip that
-// never takes the keyboard), with a retained copy of the surface that WM_PAINT shows again.
+// never takes the keyboard), with a retained copy of the surface that WM_PAINT shows again. Its
+// scale is its monitor's dpi (the process is per-monitor aware): bounds and input in units,
+// mapped to the monitor's pixels.
 #pragma once
 
 #include "platform/os/Backend.h"
@@ -21,6 +23,7 @@ class Win32Window : public NativeWindow {
   void SetVisible(bool visible) override;
   void SetTitle(const AnsiString& title) override;
   void SetIcon(const TSurface& icon) override;
+  TScale Scale() const override { return scale_; }
   void Present(const TSurface& surface, const TRect& rect) override;
   void BeginSystemMove() override;
 
@@ -29,6 +32,10 @@ class Win32Window : public NativeWindow {
   bool IsTooltip() const { return tooltip_; }
   bool Visible() const { return visible_; }
   bool Minimized() const;
+  // Client or screen pixels of the window's monitor in units, and back.
+  int ToProgram(int pixels) const { return scale_.Unmap(pixels); }
+  // WM_DPICHANGED: the window takes the new dpi and the rectangle that the system suggests.
+  void DpiChanged(unsigned dpi, const TRect& suggested);
   // WM_PAINT: shows the retained pixels of the rectangle; false before anything was presented.
   bool Repaint(HWND__* window);
   // The pointer is tracked until it leaves (TrackMouseEvent); false once it left.
@@ -42,6 +49,7 @@ class Win32Window : public NativeWindow {
   bool tooltip_ = false;
   bool visible_ = false;
   bool presented_ = false;
+  TScale scale_;
   TSurface retained_;
   void* icon_ = nullptr;  // HICON made by SetIcon
 };
