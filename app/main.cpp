@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 
+#include "app/AppIcon.h"
 #include "app/Unit1.h"
 #include "platform/ui/Application.h"
 #include "platform/core/Exception.h"
@@ -24,6 +25,8 @@ int main() {
     TApplication application;
     try {
       Application->Initialize();
+      // The icon file stops at 48 pixels; a larger scale draws its own.
+      Application->Icon().SetDrawing(DrawAppIcon);
       Application->SetTitle("Zorvik");
       Application->CreateForm<TMainForm>(MainForm);
       Application->Run();

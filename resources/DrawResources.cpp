@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppIcon.h"
 #include "controls/CheckBoxPictures.h"
 #include "resources/PngEncoder.h"
 
@@ -77,32 +78,6 @@ Picture CheckBox(CheckBoxPicture which) {
   };
 }
 
-// The icon: the window in small, four blue tiles on the sky-blue panel with a dark frame.
-struct Rgba {
-  int r, g, b, a;
-};
-
-// Frame and gaps grow with the large theme sizes and stay as they are up to 48 pixels.
-Rgba IconPixel(int size, int x, int y) {
-  const int border = size >= 32 ? std::max(2, size / 24) : 1;
-  const int margin = size / 8;
-  if (x < border || y < border || x >= size - border || y >= size - border) return {20, 30, 60, 255};
-  const int inner = size - 2 * margin;
-  const int gap = size >= 24 ? std::max(2, size / 24) : 1;
-  const int tile = (inner - gap) / 2;
-  for (int ty = 0; ty < 2; ++ty) {
-    for (int tx = 0; tx < 2; ++tx) {
-      int left = margin + tx * (tile + gap);
-      int top = margin + ty * (tile + gap);
-      if (x >= left && x < left + tile && y >= top && y < top + tile) {
-        bool expired = tx == 1 && ty == 1;
-        return expired ? Rgba{255, 170, 85, 255} : Rgba{115, 170, 232, 255};
-      }
-    }
-  }
-  return {166, 202, 240, 255};
-}
-
 // A Windows icon file with one 32-bit image per size.
 std::vector<std::uint8_t> Icon(const std::vector<int>& sizes) {
   std::vector<std::vector<std::uint8_t>> images;
@@ -111,13 +86,9 @@ std::vector<std::uint8_t> Icon(const std::vector<int>& sizes) {
     const int maskStride = ((size + 31) / 32) * 4;
     const auto imageSize = static_cast<std::uint32_t>(size * size * 4 + maskStride * size);
     PutInfoHeader(img, size, size * 2, 32, imageSize);
-    for (int y = size - 1; y >= 0; --y) {
-      for (int x = 0; x < size; ++x) {
-        Rgba c = IconPixel(size, x, y);
-        img.insert(img.end(), {static_cast<std::uint8_t>(c.b), static_cast<std::uint8_t>(c.g),
-                               static_cast<std::uint8_t>(c.r), static_cast<std::uint8_t>(c.a)});
-      }
-    }
+    const TSurface icon = DrawAppIcon(size);
+    for (int y = size - 1; y >= 0; --y)
+      for (int x = 0; x < size; ++x) PutLe(img, icon.Pixel(x, y), 4);  // b, g, r, alpha
     img.insert(img.end(), static_cast<std::size_t>(maskStride * size), 0);  // alpha decides
     images.push_back(std::move(img));
   }
@@ -143,12 +114,13 @@ std::vector<std::uint8_t> Icon(const std::vector<int>& sizes) {
 
 // The icon at one size as an 8-bit RGBA PNG.
 std::vector<std::uint8_t> IconPng(int size) {
+  const TSurface icon = DrawAppIcon(size);
   std::vector<std::uint8_t> pixels;
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
-      Rgba c = IconPixel(size, x, y);
-      pixels.insert(pixels.end(), {static_cast<std::uint8_t>(c.r), static_cast<std::uint8_t>(c.g),
-                                   static_cast<std::uint8_t>(c.b), static_cast<std::uint8_t>(c.a)});
+      const std::uint32_t p = icon.Pixel(x, y);
+      pixels.insert(pixels.end(), {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+                                   static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(p >> 24)});
     }
   }
   return EncodePng(size, size, PngColour::Rgba, pixels);

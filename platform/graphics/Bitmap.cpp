@@ -22,6 +22,11 @@ void TBitmap::SetSize(int width, int height) {
   Rebind();
 }
 
+void TBitmap::Assign(TSurface pixels) {
+  surface_ = std::move(pixels);
+  Rebind();
+}
+
 TColor TBitmap::TransparentColor() const {
   if (!autoKey_) return key_;
   if (surface_.Width() == 0 || surface_.Height() == 0) return clBlack;

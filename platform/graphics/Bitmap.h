@@ -28,6 +28,9 @@ class TBitmap : public TGraphic {
   void SetHeight(int height) { SetSize(Width(), height); }
   void SetSize(int width, int height);
 
+  // Pixels drawn elsewhere become the picture's, its size theirs.
+  void Assign(TSurface pixels);
+
   TCanvas& Canvas() { return canvas_; }
   const TSurface& Surface() const override { return surface_; }
   // The code that draws this picture for a scale (its size: scale.Map of the bitmap's), which a

@@ -25,7 +25,19 @@ const TSurface* TIcon::Image(int size) const {
   return nullptr;
 }
 
-const TSurface* TIcon::WindowImage() const {
+void TIcon::SetDrawing(std::function<TSurface(int size)> draw) {
+  drawing_ = std::move(draw);
+  drawn_.clear();
+}
+
+const TSurface* TIcon::WindowImage(TScale scale) const {
+  const int scaled = scale.Map(48);
+  if (const TSurface* image = Image(scaled)) return image;
+  if (drawing_) {
+    auto it = drawn_.find(scaled);
+    if (it == drawn_.end()) it = drawn_.emplace(scaled, drawing_(scaled)).first;
+    return &it->second;
+  }
   for (int size : {48, 32})
     if (const TSurface* image = Image(size)) return image;
   return images_.empty() ? nullptr : &images_.back();

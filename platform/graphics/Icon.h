@@ -2,12 +2,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <span>
 #include <vector>
 
 #include "platform/core/Object.h"
-#include "platform/graphics/Surface.h"
 #include "platform/core/Types.h"
+#include "platform/graphics/Scale.h"
+#include "platform/graphics/Surface.h"
 
 class TIcon : public TObject {
  public:
@@ -24,11 +27,17 @@ class TIcon : public TObject {
   bool Empty() const { return images_.empty(); }
   // Pixels are 0xAARRGGBB. The image of exactly that size, or nullptr.
   const TSurface* Image(int size) const;
-  // The image for a window's title bar and task switcher: 48 pixels when there is one, else 32,
-  // else the largest; nullptr for an empty icon.
-  const TSurface* WindowImage() const;
+  // The code that draws the icon at a size in pixels (0xAARRGGBB), for the sizes that a scale
+  // asks for and the file lacks; each size is drawn once.
+  void SetDrawing(std::function<TSurface(int size)> draw);
+  // The image for a window's title bar and task switcher: 48 units, scale.Map(48) pixels, when
+  // the file has that size or the drawing draws it, else 48, 32 or the largest pixels of the
+  // file; nullptr for an empty icon.
+  const TSurface* WindowImage(TScale scale = {}) const;
   std::vector<int> Sizes() const;
 
  private:
   std::vector<TSurface> images_;
+  std::function<TSurface(int)> drawing_;
+  mutable std::map<int, TSurface> drawn_;  // by size
 };

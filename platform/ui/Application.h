@@ -28,6 +28,7 @@ class TApplication : public TComponent {
   void Initialize();
   // The icon that every form's window shows.
   const TIcon& Icon() const { return icon_; }
+  TIcon& Icon() { return icon_; }
   const AnsiString& Title() const { return title_; }
   void SetTitle(const AnsiString& value) { title_ = value; }
 

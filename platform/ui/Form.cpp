@@ -200,6 +200,7 @@ void TForm::ScaleChanged() {
   surface_ = TSurface();
   ResizeSurface();
   window_->SetBounds(ScreenBounds());
+  ShowIcon();
   InvalidateRect(ClientRect());
 }
 
@@ -254,8 +255,12 @@ void TForm::CreateWindowHandle(const TCreateParams& Params) {
     scale_ = window_->Scale();
     ResizeSurface();
   }
+  ShowIcon();
+}
+
+void TForm::ShowIcon() {
   if (Application)
-    if (const TSurface* icon = Application->Icon().WindowImage()) window_->SetIcon(*icon);
+    if (const TSurface* icon = Application->Icon().WindowImage(scale_)) window_->SetIcon(*icon);
 }
 
 void TForm::DestroyWindowHandle() {

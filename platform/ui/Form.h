@@ -127,6 +127,8 @@ class TForm : public TWinControl {
   void PlaceOnFirstShow();
   void AdjustSize();
   void ResizeSurface();
+  // The application's icon drawn for the window's scale.
+  void ShowIcon();
   TRect ScreenBounds() const;
 
   TFormBorderStyle borderStyle_ = bsSizeable;

@@ -53,31 +53,37 @@ bool ErrorSignSample(double x, double y, Shade& out) {
   return true;
 }
 
-// The classic round red error sign with a white cross, smoothed with 4 x 4 samples a pixel
-// over the background.
-void DrawErrorSign(TCanvas& canvas, int left, int top, TColor background) {
+// The classic round red error sign with a white cross over the background, drawn at the
+// scale's own pixels, each smoothed with 4 x 4 samples.
+TSurface DrawErrorSign(TColor background, TScale scale) {
   const std::uint32_t bg = ColorToRGB(background);
   const Shade back{static_cast<double>(bg & 0xFF), static_cast<double>((bg >> 8) & 0xFF),
                    static_cast<double>((bg >> 16) & 0xFF)};
   constexpr int kSamples = 4;
-  for (int y = 0; y < kIconSize; ++y) {
-    for (int x = 0; x < kIconSize; ++x) {
+  const int side = scale.Map(kIconSize);
+  const double unitsPerPixel = 1 / scale.Factor();
+  TSurface sign(side, side);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
       Shade sum;
       for (int sy = 0; sy < kSamples; ++sy) {
         for (int sx = 0; sx < kSamples; ++sx) {
           Shade s;
-          if (!ErrorSignSample(x + (sx + 0.5) / kSamples, y + (sy + 0.5) / kSamples, s)) s = back;
+          const double ux = (x + (sx + 0.5) / kSamples) * unitsPerPixel;
+          const double uy = (y + (sy + 0.5) / kSamples) * unitsPerPixel;
+          if (!ErrorSignSample(ux, uy, s)) s = back;
           sum.R += s.R;
           sum.G += s.G;
           sum.B += s.B;
         }
       }
       constexpr double n = kSamples * kSamples;
-      canvas.SetPixel(left + x, top + y,
-                      Rgb(static_cast<int>(std::lround(sum.R / n)), static_cast<int>(std::lround(sum.G / n)),
-                          static_cast<int>(std::lround(sum.B / n))));
+      sign.SetPixel(x, y,
+                    ColorToPixel(Rgb(static_cast<int>(std::lround(sum.R / n)), static_cast<int>(std::lround(sum.G / n)),
+                                     static_cast<int>(std::lround(sum.B / n)))));
     }
   }
+  return sign;
 }
 
 }  // namespace
@@ -98,6 +104,11 @@ TMessageDialog::TMessageDialog(TComponent* AOwner, const AnsiString& text, const
   button_->SetParent(this);
   button_->SetCaption("OK");
   button_->OnClick = [this](TObject*) { SetModalResult(mrOk); };
+  if (errorIcon_) {
+    const TColor back = Color();
+    errorSign_.Assign(DrawErrorSign(back, TScale()));
+    errorSign_.SetScaledDrawing([back](TScale scale) { return DrawErrorSign(back, scale); });
+  }
   Layout(text);
   Place();
 }
@@ -205,7 +216,7 @@ void TMessageDialog::Paint() {
   canvas.DrawText(Caption(), title, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   canvas.Brush().SetStyle(bsSolid);
 
-  if (errorIcon_) DrawErrorSign(canvas, IconRect().Left, IconRect().Top, Color());
+  if (errorIcon_) canvas.Draw(IconRect().Left, IconRect().Top, errorSign_);
   // The default button's dark outline.
   const TRect b = button_->BoundsRect();
   canvas.Brush().SetColor(clBlack);

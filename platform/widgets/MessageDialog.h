@@ -3,6 +3,7 @@
 // bar, the error sign when asked, the text and an OK button that Enter, Space and Escape press.
 #pragma once
 
+#include "platform/graphics/Bitmap.h"
 #include "platform/ui/Form.h"
 
 class TSpeedButton;
@@ -36,6 +37,7 @@ class TMessageDialog : public TForm {
   void Place();
 
   bool errorIcon_ = false;
+  TBitmap errorSign_;
   TLabel* label_ = nullptr;
   TSpeedButton* button_ = nullptr;
 };

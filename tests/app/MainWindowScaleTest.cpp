@@ -1,12 +1,13 @@
 // The main window on screens of several scales: its mapped size and place, tiles and edit boxes
 // on their mapped edges with nothing between them and the panel, presses at the mapped places,
 // the settings file in units, the tile numbers drawn from the larger font, the tick drawn for
-// the scale, and a tooltip at the scale as well.
+// the scale, the window's icon drawn for it, and a tooltip at the scale as well.
 #include "controls/ButtonComps.h"
 #include "controls/XPPanel.h"
 #include "platform/graphics/TextEngine.h"
 #include "platform/ui/HintWindow.h"
 #include "platform/backend/headless/HeadlessBackend.h"
+#include "tests/app/AppIconShape.h"
 #include "tests/app/MainWindowTest.h"
 #include "tests/support/SurfacePicture.h"
 
@@ -219,6 +220,13 @@ TEST_P(MainWindowScale, ATooltipHasItsMappedSizeAndAppearsBelowThePointer) {
   const TPoint at{scale.Map(189) + pointer.X, scale.Map(170) + pointer.Y};
   EXPECT_EQ(own.Left, scale.Unmap(at.X));
   EXPECT_EQ(own.Top, scale.Unmap(at.Y) + 20);
+}
+
+// The window's icon is 48 units, drawn at the screen's pixels and not enlarged from the 48-pixel
+// picture (which at 1.5 would give tiles of 26 and 25 pixels).
+TEST_P(MainWindowScale, TheWindowIconIsDrawnAtTheMappedSize) {
+  ASSERT_EQ(window->Icon().Width(), scale.Map(48));
+  ExpectAppIconShape(window->Icon());
 }
 
 INSTANTIATE_TEST_SUITE_P(Quarters, MainWindowScale, ::testing::Values(4, 5, 6, 8, 12));

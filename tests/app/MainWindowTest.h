@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/AppIcon.h"
 #include "app/CountdownSlots.h"
 #include "app/Unit1.h"
 #include "controls/ButtonComps.h"
@@ -31,6 +32,7 @@ class MainWindowTest : public ::testing::Test {
   // Initialize, Title, CreateForm: the form is built and FormCreate has run, not yet shown.
   TMainForm& Create() {
     app.App().Initialize();
+    app.App().Icon().SetDrawing(DrawAppIcon);
     app.App().SetTitle("Zorvik");
     app.App().CreateForm<TMainForm>(MainForm);
     form = dynamic_cast<TMainForm*>(MainForm);

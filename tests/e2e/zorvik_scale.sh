@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # On screens whose Xft.dpi is 120, 144 and 192 Zorvik draws at 1.25, 1.5 and 2: the window at
 # the mapped place and size (146 x 104, 176 x 125, 234 x 166), a tile on its mapped edges, a
-# click on a tile starts it, a drag moves the window, and the settings file keeps 96-dpi units.
+# click on a tile starts it, a drag moves the window, the icon is drawn at 48 units, and the
+# settings file keeps 96-dpi units.
 source "$(dirname "$0")/lib.sh"
 e2e_start_x
 e2e_start_wm
@@ -17,6 +18,8 @@ for c in "120 5 146 104" "144 6 176 125" "192 8 234 166"; do
   e2e_write_settings "$work" Sec=2
   x=$(map 189) y=$(map 170)
   e2e_open_zorvik "$work" "$x $y $w $h"
+  icon=$(xprop -id "$id" _NET_WM_ICON)  # whole, before grep: grep -q would cut xprop's output short
+  grep -q "Icon ($(map 48) x $(map 48))" <<<"$icon" || e2e_fail "Xft.dpi $dpi: no icon of 48 units"
   e2e_pointer_to 900 700
   # Tile 1 takes the units 4..40, its mapped pixels from the window's corner; sky beside it.
   l=$((x + $(map 4))) t=$((y + $(map 4))) r=$((x + $(map 41))) b=$((y + $(map 41)))

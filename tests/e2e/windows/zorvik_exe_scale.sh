@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # zorvik.exe under Wine with the prefix's dpi at 144 (LogPixels): Wine gives the per-monitor
 # aware program 144 dpi for its window, so it draws at 1.5: the compact window 176 x 125 at the
-# mapped 284, 255, tile 1 on its mapped edges, a click on it starts it, and the file keeps
+# mapped 284, 255, its icon drawn at 72 pixels, tile 1 on its mapped edges, a click on it starts it, and the file keeps
 # 96-dpi units. The prefix goes back to its default dpi at the end.
 source "$(dirname "$0")/wine.sh"
 set_dpi() {
@@ -22,6 +22,7 @@ e2e_write_settings "$work" Sec=2
 e2e_start_zorvik_exe "$work"
 id=$(e2e_wait_exe_window "Zorvik")
 e2e_wait_geometry "$id" "284 255 176 125"
+e2e_wait_for 50 bash -c "xprop -id $id _NET_WM_ICON | grep -q 'Icon (72 x 72)'" || e2e_fail "no icon of 48 units"
 # Tile 1: units 4..40, pixels 6..61 from the window's corner (floor(v * 1.5 + 1/2)).
 for point in "290 261" "345 316" "290 316" "345 261"; do
   e2e_expect_pixel $point 73AAE8

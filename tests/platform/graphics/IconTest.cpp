@@ -57,6 +57,32 @@ TEST(Icon, TheApplicationIconHasFourOpaqueSizes) {
   EXPECT_EQ(icon.Image(20), nullptr);
 }
 
+// At a scale the window's image is 48 units: the file's 48 pixels at 1, the drawing's larger
+// sizes above, each drawn once; without a drawing, the file's largest window image.
+TEST(Icon, AtAScaleTheWindowImageIsDrawnAtTheMappedSizeOnce) {
+  TIcon icon;
+  icon.LoadFromResourceName(0, "MAINICON");
+  ASSERT_NE(icon.WindowImage(TScale::FromQuarters(8)), nullptr);
+  EXPECT_EQ(icon.WindowImage(TScale::FromQuarters(8)), icon.Image(48));
+  std::vector<int> drawn;
+  icon.SetDrawing([&drawn](int size) {
+    drawn.push_back(size);
+    return TSurface(size, size, 0xFF000000u + static_cast<std::uint32_t>(size));
+  });
+  const struct {
+    int quarters, size;
+  } cases[] = {{4, 48}, {5, 60}, {6, 72}, {8, 96}, {16, 192}, {6, 72}};
+  for (const auto& c : cases) {
+    const TSurface* image = icon.WindowImage(TScale::FromQuarters(c.quarters));
+    ASSERT_NE(image, nullptr) << c.quarters;
+    EXPECT_EQ(image->Width(), c.size);
+    EXPECT_EQ(image->Height(), c.size);
+    if (c.size == 48) EXPECT_EQ(image, icon.Image(48)) << "the file's own at 1";
+    else EXPECT_EQ(image->Pixel(0, 0), 0xFF000000u + static_cast<std::uint32_t>(c.size));
+  }
+  EXPECT_EQ(drawn, (std::vector<int>{60, 72, 96, 192}));
+}
+
 TEST(Icon, WithoutAlphaTheMaskDecidesTransparency) {
   TIcon icon;
   icon.LoadFromIco(OneImageIco(8, 32, 0));

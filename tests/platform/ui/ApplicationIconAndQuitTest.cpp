@@ -18,6 +18,26 @@ TEST(ApplicationIcon, InitializeLoadsMainIconAndWindowsShowItsLargeImage) {
   EXPECT_EQ(icon.Pixel(0, 0), app.App().Icon().Image(48)->Pixel(0, 0));
 }
 
+// A window shows the icon drawn for its scale, and again for a new one when it moves to a
+// screen of another dpi.
+TEST(ApplicationIcon, AWindowShowsTheIconDrawnForItsScale) {
+  HeadlessApp app(TScale::FromQuarters(6));
+  app.App().Initialize();
+  app.App().Icon().SetDrawing([](int size) { return TSurface(size, size, 0xFF123456u); });
+  TForm* form = app.ShowForm(50, 40);
+  HeadlessWindow& window = HeadlessApp::WindowOf(*form);
+  EXPECT_EQ(window.Icon().Width(), 72);
+  EXPECT_EQ(window.Icon().Pixel(71, 71), 0xFF123456u);
+  window.SetScale(TScale::FromQuarters(8));
+  InputEvent e;
+  e.Kind = EventKind::ScaleChanged;
+  e.Window = &window;
+  app.Backend().Post(e);
+  app.App().ProcessMessages();
+  EXPECT_EQ(window.Icon().Width(), 96);
+  EXPECT_EQ(window.Icon().Height(), 96);
+}
+
 TEST(ApplicationIcon, WithoutInitializeAWindowHasNoIcon) {
   HeadlessApp app;
   TForm* form = app.ShowForm(50, 40);

@@ -123,6 +123,33 @@ TEST_F(MessageDialogTest, TheErrorBoxShowsTheSignTheTextAndTheButtonCentredOnThe
   }
 }
 
+// At a scale the sign is drawn at the screen's pixels: smooth from row to row, where a sign
+// enlarged from its 32 x 32 picture repeats rows.
+TEST(MessageDialogScale, TheErrorSignIsDrawnAtTheScreensPixels) {
+  for (int quarters : {6, 8}) {
+    const TScale scale = TScale::FromQuarters(quarters);
+    HeadlessApp app(scale);
+    TMessageDialog box(nullptr, "Text", "Zorvik", MB_OK | MB_ICONERROR);
+    box.Show();
+    app.App().ProcessMessages();
+    const TSurface& screen = HeadlessApp::WindowOf(box).Screen();
+    const TRect icon = box.IconRect();
+    const int left = scale.Map(icon.Left), top = scale.Map(icon.Top), side = scale.Map(32);
+    EXPECT_EQ(screen.Pixel(left + side / 2, top + side / 2), 0xFFFFFFu) << quarters;
+    EXPECT_EQ(screen.Pixel(left, top), ColorToPixel(clBtnFace));
+    EXPECT_EQ(screen.Pixel(left + side - 1, top + side - 1), ColorToPixel(clBtnFace));
+    EXPECT_TRUE(IsRed(screen.Pixel(left + side / 2, top + scale.Map(5))));
+    int repeated = 0;
+    for (int y = top + scale.Map(4); y < top + scale.Map(28); ++y) {
+      bool same = true;
+      for (int x = left; x < left + side && same; ++x) same = screen.Pixel(x, y) == screen.Pixel(x, y - 1);
+      repeated += same;
+    }
+    EXPECT_EQ(repeated, 0) << quarters;
+    SaveSurfaceIfFailed(screen);
+  }
+}
+
 TEST_F(MessageDialogTest, ABoxForAWindowAtTheScreensEdgeLiesWhollyOnThatScreen) {
   app.Backend().SetScreens({{0, 0, 1280, 1024}, {1280, 0, 2560, 1024}});
   main->SetBounds(1200, 960, 117, 83);
