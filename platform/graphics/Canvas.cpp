@@ -149,16 +149,13 @@ void TCanvas::IntersectClipRect(const TRect& r) { clip_ = r.Offset(origin_.X, or
 
 TRect TCanvas::ClipRect() const {
   if (!surface_) return {};
-  return SurfaceClip().Offset(-origin_.X, -origin_.Y);
+  const TRect surface{0, 0, scale_.Unmap(surface_->Width()), scale_.Unmap(surface_->Height())};
+  return clip_.Intersect(surface).Offset(-origin_.X, -origin_.Y);
 }
 
 TSurface& TCanvas::Target() {
   if (!surface_) throw EInvalidOperation("Canvas does not allow drawing");
   return *surface_;
-}
-
-TRect TCanvas::SurfaceClip() const {
-  return clip_.Intersect({0, 0, scale_.Unmap(surface_->Width()), scale_.Unmap(surface_->Height())});
 }
 
 TRect TCanvas::PixelClip() const { return scale_.Map(clip_).Intersect({0, 0, surface_->Width(), surface_->Height()}); }

@@ -119,7 +119,6 @@ class TCanvas : public TObject {
     TRect clip;
   };
   TSurface& Target();
-  TRect SurfaceClip() const;  // units
   TRect PixelClip() const;
   TRect ToPixels(const TRect& r) const { return scale_.Map(r.Offset(origin_.X, origin_.Y)); }
   void Drawn(const TRect& surfaceRect);

@@ -34,7 +34,9 @@ e2e_screenshot "$E2E_OUT/compact-144.png"
 e2e_pointer_to 318 288
 xdotool click 1
 e2e_pointer_to 700 600
-sleep 2
+sleep 1
+e2e_screenshot "$E2E_OUT/running-144.png"  # GDI's text at the scale, to look at
+sleep 1
 e2e_expect_pixel 290 261 FFAA55
 
 # The close button (units 106, 11) writes the corner in units.
