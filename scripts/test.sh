@@ -31,7 +31,8 @@ fi
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DZORVIK_WERROR=ON -DZORVIK_TESTS=OFF >/dev/null
 cmake --build build-release -j "$(nproc)" --target zorvik
 
-bash scripts/build.sh build-asan -DZORVIK_SANITIZE=ON
+# The unit tests alone run here: the benchmarks and the end-to-end programs are not built.
+bash scripts/build.sh build-asan -DZORVIK_SANITIZE=ON -DZORVIK_BENCH=OFF -DZORVIK_E2E=OFF
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build-asan && ctest --output-on-failure -j "$(nproc)" -LE e2e)
