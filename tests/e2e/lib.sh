@@ -276,6 +276,12 @@ e2e_has_line() {
   tr -d '\r' <"$1" | grep -qxF -- "$2"
 }
 
+# The settings file $1 keeps the window's corner at $2, $3; else the test fails showing the file.
+e2e_expect_position() {
+  e2e_has_line "$1" "Position_X=$2" && e2e_has_line "$1" "Position_Y=$3" ||
+    e2e_fail "${4:+$4: }file: $(tr '\r\n' '  ' <"$1")"
+}
+
 # The value of key $2 in the desktop entry $1.
 e2e_desktop_value() {
   sed -n "s/^$2=//p" "$1" | head -n1

@@ -50,8 +50,7 @@ for c in "120 5 146 104" "144 6 176 125" "192 8 234 166"; do
   xdotool click 1
   e2e_wait_exit "$ZORVIK_PID"
   ux=$(unmap $((x + 100))) uy=$(unmap $((y + 60)))
-  e2e_has_line "$work/Zorvik.ini" "Position_X=$ux" && e2e_has_line "$work/Zorvik.ini" "Position_Y=$uy" ||
-    e2e_fail "Xft.dpi $dpi: file: $(cat "$work/Zorvik.ini")"
+  e2e_expect_position "$work/Zorvik.ini" "$ux" "$uy" "Xft.dpi $dpi"
 
   # Started again, the window comes back at that corner mapped.
   e2e_open_zorvik "$work" "$(map "$ux") $(map "$uy") $w $h"

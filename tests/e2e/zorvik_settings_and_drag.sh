@@ -53,8 +53,7 @@ e2e_wait_geometry "$id" "209 250 448 83"
 e2e_pointer_to $((209 + 436)) $((250 + 10))
 xdotool click 1
 e2e_wait_exit "$ZORVIK_PID"
-e2e_has_line "$work/Zorvik.ini" Position_X=209 && e2e_has_line "$work/Zorvik.ini" Position_Y=250 ||
-  e2e_fail "file: $(cat "$work/Zorvik.ini")"
+e2e_expect_position "$work/Zorvik.ini" 209 250
 
 # A directory in the file's place: the close fails with the error box and the window stays.
 e2e_close_unwritable "$work"

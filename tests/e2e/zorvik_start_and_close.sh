@@ -43,8 +43,7 @@ e2e_open_zorvik "$work" "907 685 117 83"
 e2e_pointer_to 1013 696
 xdotool click 1
 e2e_wait_exit "$ZORVIK_PID"
-e2e_has_line "$work/Zorvik.ini" Position_X=907 && e2e_has_line "$work/Zorvik.ini" Position_Y=685 ||
-  e2e_fail "file: $(cat "$work/Zorvik.ini")"
+e2e_expect_position "$work/Zorvik.ini" 907 685
 sed -i 's/^Position_X=.*/Position_X=1000/; s/^Position_Y=.*/Position_Y=700/' "$work/Zorvik.ini"
 e2e_open_zorvik "$work" "1000 700 117 83"
 e2e_log "passed"

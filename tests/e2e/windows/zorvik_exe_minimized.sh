@@ -16,8 +16,7 @@ wait_minimized() {
 end_and_check() {
   bash "$E2E_ROOT/scripts/wine-run.sh" "$WINEPREFIX" taskkill /im zorvik.exe >>"$E2E_OUT/taskkill.log" 2>&1
   e2e_wait_exit "$ZORVIK_PID" 100
-  e2e_has_line "$work/Zorvik.ini" "Position_X=$1" && e2e_has_line "$work/Zorvik.ini" "Position_Y=$2" ||
-    e2e_fail "file: $(tr '\r\n' '  ' <"$work/Zorvik.ini")"
+  e2e_expect_position "$work/Zorvik.ini" "$1" "$2"
 }
 
 e2e_start_zorvik_exe "$work"

@@ -43,6 +43,5 @@ e2e_expect_pixel 290 261 FFAA55
 e2e_pointer_to $((284 + 159)) $((255 + 17))
 xdotool click 1
 e2e_wait_exit "$ZORVIK_PID"
-e2e_has_line "$work/Zorvik.ini" Position_X=189 && e2e_has_line "$work/Zorvik.ini" Position_Y=170 ||
-  e2e_fail "file: $(cat "$work/Zorvik.ini")"
+e2e_expect_position "$work/Zorvik.ini" 189 170
 e2e_log "passed"
