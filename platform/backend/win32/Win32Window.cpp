@@ -21,17 +21,14 @@ BITMAPINFO TopDownInfo(int width, int height) {
   return info;
 }
 
-// GetDpiForWindow is Windows 10's; before it, the system's dpi stands for every monitor.
-TScale WindowScale(HWND window) {
+// GetDpiForWindow is Windows 10's; before it, the system's scale stands for every monitor.
+TScale WindowScale(HWND window, TScale system) {
   using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
   static const auto getDpi = reinterpret_cast<GetDpiForWindowFn>(
       reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
   if (getDpi)
     if (UINT dpi = getDpi(window)) return TScale::ForDpi(dpi);
-  HDC screen = GetDC(nullptr);
-  int dpi = GetDeviceCaps(screen, LOGPIXELSX);
-  ReleaseDC(nullptr, screen);
-  return TScale::ForDpi(dpi);
+  return system;
 }
 
 }  // namespace
@@ -56,7 +53,7 @@ Win32Window::Win32Window(Win32Backend& backend, const WindowOptions& options)
   if (!window_) throw Exception("cannot create a window (error " + std::to_string(GetLastError()) + ")");
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   retained_.Resize(width, height);
-  if (TScale own = WindowScale(window_); own != scale_) {
+  if (TScale own = WindowScale(window_, scale_); own != scale_) {
     scale_ = own;
     SetBounds(b);
   }
