@@ -6,7 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=$1
 shift
-cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchain-mingw-w64.cmake" \
+source scripts/generator.sh
+use_ninja "$dir"
+cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchain-mingw-w64.cmake" \
   -DCMAKE_BUILD_TYPE=MinSizeRel -DZORVIK_WERROR=ON "$@" >/dev/null
 cmake --build "$dir" -j "$(nproc)"
 bash scripts/check-windows-exe.sh "$dir/zorvik.exe"

@@ -5,5 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=$1
 shift
-cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=MinSizeRel -DZORVIK_WERROR=ON -DZORVIK_TESTS=ON "$@" >/dev/null
+source scripts/generator.sh
+use_ninja "$dir"
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DZORVIK_WERROR=ON -DZORVIK_TESTS=ON "$@" >/dev/null
 cmake --build "$dir" -j "$(nproc)"

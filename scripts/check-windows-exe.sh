@@ -20,7 +20,8 @@ grep -q "MIT licence" <<<"$resources" || { echo "$exe: version information witho
 
 # The manifest is UTF-8 text in the resources: run as the user who starts it, with the behaviour
 # of Windows 7, 8, 8.1 and 10/11.
-manifest=$(LC_ALL=C grep -a -A40 '<assembly ' "$exe" | LC_ALL=C sed '/<\/assembly>/q')
+# sed reads to the end: quitting early broke grep's pipe, which pipefail counts as a failure.
+manifest=$(LC_ALL=C grep -a -A40 '<assembly ' "$exe" | LC_ALL=C sed -n '1,/<\/assembly>/p')
 grep -q 'requestedExecutionLevel level="asInvoker"' <<<"$manifest" || { echo "$exe: no manifest asking for asInvoker" >&2; exit 1; }
 for os in 35138b9a-5d96-4fbd-8e2d-a2440225f93a 4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38 \
   1f676c76-80e1-4239-95bb-83d0f6d0da78 8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a; do

@@ -14,7 +14,7 @@ case ${1:-} in
     ;;
 esac
 run_packages=(
-  build-essential cmake pkg-config
+  build-essential cmake ninja-build pkg-config
   libsdl2-dev libfreetype-dev libfontconfig-dev libx11-dev
   fonts-liberation2 fonts-dejavu-core
 )

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of tests/fuzz with clang, libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer in their own build directory, and runs each for a bounded time from
-# its corpus: scripts/fuzz.sh [DIR [SECONDS]] (build-fuzz and 30 by default). An input that
+# UndefinedBehaviorSanitizer in a sanitizer build directory (scripts/build-sanitize.sh; one that
+# is built already is used as it is), and runs each for a bounded time from its corpus:
+# scripts/fuzz.sh [DIR [SECONDS]] (build-fuzz and 30 by default). An input that
 # crashes a target or breaks one of its properties is copied into the target's corpus folder in
 # the source tree, where the ordinary tests replay it, and fails the run.
 set -euo pipefail
@@ -11,9 +12,7 @@ dir=${1:-build-fuzz}
 seconds=${2:-30}
 targets=(ini_text int_text form_description bmp ico)
 
-cmake -S . -B "$dir" -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZORVIK_WERROR=ON -DZORVIK_TESTS=OFF -DZORVIK_SANITIZE=ON -DZORVIK_FUZZ=ON >/dev/null
-cmake --build "$dir" -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
+bash scripts/build-sanitize.sh "$dir" "${targets[@]/#/fuzz_}"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -1,42 +1,96 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test twice: a normal build with the
-# end-to-end tests (the Debian package among them), and a build with AddressSanitizer and
-# UndefinedBehaviorSanitizer; between them, the Windows build and its tests under Wine, and the
-# program alone in a Release build; last, the readers fuzzed for a bounded time.
+# Installs what is missing, then builds and runs every test: a normal build with the end-to-end
+# tests (the Debian package among them), the program alone in a Release build, a clang build with
+# AddressSanitizer and UndefinedBehaviorSanitizer for the unit tests and the readers' fuzz
+# targets, and the Windows build with its tests under Wine. The serial end-to-end phases leave a
+# core idle: the Release build and the fuzzing run on it, at the lowest priority. Each step's
+# wall time is printed as it ends, and all of them with the total at the end.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
+started=$SECONDS
+timings=()
+
+# step NAME COMMAND...: runs one step in the foreground.
+step() {
+  local name=$1 t0=$SECONDS
+  shift
+  "$@"
+  timings+=("$(printf '%-26s %5d s' "$name" $((SECONDS - t0)))")
+  echo "step: $name: $((SECONDS - t0)) s" >&2
+}
+
+# background NAME COMMAND...: starts one step beside the next foreground one, its output in a
+# log that is shown when it fails; finish NAME waits for it.
+declare -A background_pids
+background() {
+  local name=$1
+  shift
+  mkdir -p build-logs
+  (
+    t0=$SECONDS
+    renice -n 19 -p "$BASHPID" >/dev/null
+    "$@" >"build-logs/$name.log" 2>&1
+    echo $((SECONDS - t0)) >"build-logs/$name.seconds"
+  ) &
+  background_pids[$name]=$!
+}
+finish() {
+  local name=$1 t0=$SECONDS
+  if ! wait "${background_pids[$name]}"; then
+    tail -n 60 "build-logs/$name.log" >&2
+    echo "step: $name failed (log: build-logs/$name.log)" >&2
+    exit 1
+  fi
+  local took
+  took=$(cat "build-logs/$name.seconds")
+  timings+=("$(printf '%-26s %5d s (beside; waited %d s)' "$name" "$took" $((SECONDS - t0)))")
+  echo "step: $name: $took s, beside the step before" >&2
+}
+
 # The test set, with the Windows build's cross compiler, wixl and Wine.
-bash scripts/deps.sh test
+step "packages" bash scripts/deps.sh test
 
 # No include runs up a rank and no loop but the control tree's and the backends' own.
-bash scripts/include-graph.sh >/dev/null || { bash scripts/include-graph.sh | grep -v '^ ' >&2; exit 1; }
+include_graph() { bash scripts/include-graph.sh >/dev/null || { bash scripts/include-graph.sh | grep -v '^ ' >&2; return 1; }; }
+step "include graph" include_graph
 
-bash scripts/build.sh build
-(cd build && ctest --output-on-failure -j "$(nproc)" -LE e2e)
-# A real X server and window manager under a loaded machine now and then miss a start-up
-# deadline; such a test gets one more run, and a second failure fails the build.
-(cd build && ctest --output-on-failure -L e2e --repeat until-pass:2)
-
-# The Windows program, cross-built with mingw-w64, and its tests under Wine on Xvfb.
-if command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/null; then
-  bash scripts/build-windows.sh build-windows
-  (cd build-windows && ctest --output-on-failure -j "$(nproc)" -L windows -LE e2e)
-  (cd build-windows && ctest --output-on-failure -L windows -L e2e --repeat until-pass:2)
-else
-  echo "skipping the Windows build and its tests: no mingw-w64 cross compiler or no Wine" >&2
-fi
+step "build" bash scripts/build.sh build
+step "unit tests" bash -c 'cd build && ctest --output-on-failure -j "$(nproc)" -LE e2e'
 
 # Release, the build type of many distributions, builds without a warning.
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DZORVIK_WERROR=ON -DZORVIK_TESTS=OFF >/dev/null
-cmake --build build-release -j "$(nproc)" --target zorvik
+release_build() {
+  cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZORVIK_WERROR=ON -DZORVIK_TESTS=OFF >/dev/null
+  cmake --build build-release -j "$(nproc)" --target zorvik
+}
+source scripts/generator.sh
+use_ninja build-release
+background "release build" release_build
+# A real X server and window manager under a loaded machine now and then miss a start-up
+# deadline; such a test gets one more run, and a second failure fails the build.
+step "e2e tests" bash -c 'cd build && ctest --output-on-failure -L e2e --repeat until-pass:2'
+finish "release build"
 
-# The unit tests alone run here: the benchmarks and the end-to-end programs are not built.
-bash scripts/build.sh build-asan -DZORVIK_SANITIZE=ON -DZORVIK_BENCH=OFF -DZORVIK_E2E=OFF
+step "sanitizer build" bash scripts/build-sanitize.sh build-asan
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-(cd build-asan && ctest --output-on-failure -j "$(nproc)" -LE e2e)
+step "sanitizer tests" bash -c 'cd build-asan && ctest --output-on-failure -j "$(nproc)" -LE e2e'
 
-# Fuzzing, a step of its own: each reader's libFuzzer target (clang, ASan and UBSan) runs 30 s
-# from its corpus; an input that breaks one is kept in tests/fuzz/corpus/ for the tests above.
-bash scripts/fuzz.sh build-fuzz 30
+# Fuzzing: each reader's libFuzzer target runs 30 s from its corpus; an input that breaks one is
+# kept in tests/fuzz/corpus/ for the tests above.
+if command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/null; then
+  # The Windows program, cross-built with mingw-w64, and its tests under Wine on Xvfb.
+  step "windows build" bash scripts/build-windows.sh build-windows
+  step "windows unit tests" bash -c 'cd build-windows && ctest --output-on-failure -j "$(nproc)" -L windows -LE e2e'
+  background "fuzzing" bash scripts/fuzz.sh build-asan 30
+  step "windows e2e tests" bash -c 'cd build-windows && ctest --output-on-failure -L windows -L e2e --repeat until-pass:2'
+  finish "fuzzing"
+  grep -E '^fuzzing|^stat::number_of_executed_units|^Done' build-logs/fuzzing.log >&2 || true
+else
+  echo "skipping the Windows build and its tests: no mingw-w64 cross compiler or no Wine" >&2
+  step "fuzzing" bash scripts/fuzz.sh build-asan 30
+fi
+
+echo "wall time of each step:" >&2
+printf '  %s\n' "${timings[@]}" >&2
+echo "  total                      $((SECONDS - started)) s" >&2

@@ -355,6 +355,8 @@ void FreeTypeTextEngine::Idle() {
 #endif
 }
 
+void FreeTypeTextEngine::ReleaseFontconfig() { FcFini(); }
+
 FreeTypeTextEngine::~FreeTypeTextEngine() = default;
 
 std::string FreeTypeTextEngine::FontFile(const AnsiString& name, TFontStyles style) {

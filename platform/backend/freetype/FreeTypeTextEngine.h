@@ -31,6 +31,9 @@ class FreeTypeTextEngine : public TextEngine {
   // style needs (about half a megabyte); such a search loads it again. For a program that goes
   // idle with its faces found.
   void Idle();
+  // Gives back what fontconfig keeps for the whole process, as a program's last act, so that a
+  // leak checker sees none of it; an engine used after it loads the configuration again.
+  static void ReleaseFontconfig();
 
  private:
   std::shared_ptr<const FontFace> FindFace(const TFont& font, bool snap = true);
