@@ -2,9 +2,10 @@
 # Installs what is missing, then builds and runs every test: a normal build with the end-to-end
 # tests (the Debian package among them), the program alone in a Release build, a clang build with
 # AddressSanitizer and UndefinedBehaviorSanitizer for the unit tests and the readers' fuzz
-# targets, and the Windows build with its tests under Wine. The serial end-to-end phases leave a
-# core idle: the Release build and the fuzzing run on it, at the lowest priority. Each step's
-# wall time is printed as it ends, and all of them with the total at the end.
+# targets, and the Windows build with its tests under Wine. The tests that wait on X servers and
+# Wine leave a core idle most of the time: the builds after the first, the Windows packages and
+# the fuzzing run beside them, at the lowest priority. Each step's wall time is printed as it
+# ends, and all of them with the total at the end.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -48,16 +49,18 @@ finish() {
   echo "step: $name: $took s, beside the step before" >&2
 }
 
-# The test set, with the Windows build's cross compiler, wixl and Wine.
-step "packages" bash scripts/deps.sh test
+# The Linux test set; the Windows build's cross compiler, wixl and Wine install beside the build.
+step "packages" bash scripts/deps.sh linux-test
+background "windows packages" bash scripts/deps.sh test
 
 # No include runs up a rank and no loop but the control tree's and the backends' own.
 include_graph() { bash scripts/include-graph.sh >/dev/null || { bash scripts/include-graph.sh | grep -v '^ ' >&2; return 1; }; }
 step "include graph" include_graph
 
 step "build" bash scripts/build.sh build
-step "unit tests" bash -c 'cd build && ctest --output-on-failure -j "$(nproc)" -LE e2e'
+finish "windows packages"
 
+# The other builds go on beside the tests, which leave a core idle most of the time.
 # Release, the build type of many distributions, builds without a warning.
 release_build() {
   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZORVIK_WERROR=ON -DZORVIK_TESTS=OFF >/dev/null
@@ -66,30 +69,31 @@ release_build() {
 source scripts/generator.sh
 use_ninja build-release
 background "release build" release_build
-# A real X server and window manager under a loaded machine now and then miss a start-up
-# deadline; such a test gets one more run, and a second failure fails the build.
-step "e2e tests" bash -c 'cd build && ctest --output-on-failure -L e2e --repeat until-pass:2'
-finish "release build"
+background "sanitizer build" bash scripts/build-sanitize.sh build-asan
+# The Windows program, cross-built with mingw-w64, and its tests under Wine on Xvfb.
+background "windows build" bash scripts/build-windows.sh build-windows
 
-step "sanitizer build" bash scripts/build-sanitize.sh build-asan
+step "unit tests" bash -c 'cd build && ctest --output-on-failure -j "$(nproc)" -LE e2e'
+# Each test has an X server of its own. A real X server and window manager under a loaded
+# machine now and then miss a start-up deadline; such a test gets one more run, and a second
+# failure fails the build.
+step "e2e tests" bash -c 'cd build && ctest --output-on-failure -j "$(nproc)" -L e2e --repeat until-pass:2'
+
+finish "sanitizer build"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 step "sanitizer tests" bash -c 'cd build-asan && ctest --output-on-failure -j "$(nproc)" -LE e2e'
 
 # Fuzzing: each reader's libFuzzer target runs 30 s from its corpus; an input that breaks one is
-# kept in tests/fuzz/corpus/ for the tests above.
-if command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/null; then
-  # The Windows program, cross-built with mingw-w64, and its tests under Wine on Xvfb.
-  step "windows build" bash scripts/build-windows.sh build-windows
-  step "windows unit tests" bash -c 'cd build-windows && ctest --output-on-failure -j "$(nproc)" -L windows -LE e2e'
-  background "fuzzing" bash scripts/fuzz.sh build-asan 30
-  step "windows e2e tests" bash -c 'cd build-windows && ctest --output-on-failure -L windows -L e2e --repeat until-pass:2'
-  finish "fuzzing"
-  grep -E '^fuzzing|^stat::number_of_executed_units|^Done' build-logs/fuzzing.log >&2 || true
-else
-  echo "skipping the Windows build and its tests: no mingw-w64 cross compiler or no Wine" >&2
-  step "fuzzing" bash scripts/fuzz.sh build-asan 30
-fi
+# kept in tests/fuzz/corpus/ for the tests above. It runs beside the Windows tests under Wine,
+# which share one Wine prefix and so run one at a time.
+background "fuzzing" bash scripts/fuzz.sh build-asan 30
+finish "windows build"
+step "windows unit tests" bash -c 'cd build-windows && ctest --output-on-failure -j "$(nproc)" -L windows -LE e2e'
+step "windows e2e tests" bash -c 'cd build-windows && ctest --output-on-failure -L windows -L e2e --repeat until-pass:2'
+finish "fuzzing"
+grep -E '^fuzzing|^stat::number_of_executed_units|^Done' build-logs/fuzzing.log >&2 || true
+finish "release build"
 
 echo "wall time of each step:" >&2
 printf '  %s\n' "${timings[@]}" >&2
