@@ -9,7 +9,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 dir=${1:-build-fuzz}
 seconds=${2:-30}
-targets=(ini_text int_text form_description bmp ico)
+targets=(ini_text int_text form_description bmp ico xsettings)
 
 cmake -S . -B "$dir" -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZORVIK_WERROR=ON -DZORVIK_TESTS=OFF -DZORVIK_SANITIZE=ON -DZORVIK_FUZZ=ON >/dev/null
