@@ -12,5 +12,6 @@ void WriteSetting(const AnsiString& section, const AnsiString& key, const AnsiSt
 // The load at window creation (compact view, values, one message box of reading errors).
 void LoadSettings();
 // The save at close: the eight values in table order, in one replacement of the file; a write
-// error propagates, with the file as it was.
+// error propagates, with the file as it was. A file that would grow past the size that the load
+// reads (kFileSizeLimit) is not written: that is a write error too.
 void SaveSettings();

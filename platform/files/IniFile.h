@@ -15,7 +15,8 @@ class TIniFile : public TObject {
   AnsiString ReadString(const AnsiString& Section, const AnsiString& Ident, const AnsiString& Default) const;
   // Replaces only the value's bytes (see IniText), creating the key, the section and the file as
   // needed. Raises EIniFileException "Unable to write to <file name>" (the name as 1251 text) and
-  // leaves the file as it was when it cannot be read whole or cannot be written.
+  // leaves the file as it was when it cannot be read whole, would grow past kFileSizeLimit (the
+  // largest file that it reads), or cannot be written.
   void WriteString(const AnsiString& Section, const AnsiString& Ident, const AnsiString& Value);
 
  private:

@@ -15,6 +15,9 @@ void IniFileEdit::WriteString(const AnsiString& Section, const AnsiString& Ident
 }
 
 void IniFileEdit::UpdateFile() const {
-  if (!readable_ || !ReplaceFileBytes(fileName_, text_.Bytes()))
+  // A file past the limit would be refused by every later read, this program's first: the save
+  // fails instead, and the user sees it while the file still holds the settings.
+  const bool readsBack = text_.Bytes().size() <= static_cast<std::size_t>(kFileSizeLimit);
+  if (!readable_ || !readsBack || !ReplaceFileBytes(fileName_, text_.Bytes()))
     throw EIniFileException(FormatMessage("Unable to write to %s", PathToAnsi(fileName_)));
 }

@@ -17,7 +17,8 @@ class IniFileEdit {
   void WriteString(const AnsiString& Section, const AnsiString& Ident, const AnsiString& Value);
   // Gives the file the content (see ReplaceFileBytes). Raises EIniFileException "Unable to write to
   // <file name>" (the name as 1251 text) and leaves the file as it was when it could not be read
-  // whole at the start or cannot be written.
+  // whole at the start, when the content is larger than ReadFileBytes reads (kFileSizeLimit), or
+  // when it cannot be written.
   void UpdateFile() const;
 
  private:

@@ -2,6 +2,7 @@
 
 #include "app/SettingsFile.h"
 #include "platform/core/Exception.h"
+#include "platform/files/FileSystem.h"
 #include "tests/app/SettingsFileTest.h"
 
 namespace {
@@ -100,6 +101,18 @@ TEST_F(SettingsSave, EachValueGoesToTheFileOfTheWorkingDirectoryThroughItsOwnAcc
   fs::current_path(dir.File("elsewhere"));
   ReadSetting("Beep", "Freq", value);
   EXPECT_EQ(value, "Error");
+}
+
+// A save that would grow the file past the size limit fails, as any save that cannot be written:
+// the user sees the error, the window stays, and the file keeps loading as it did.
+TEST_F(SettingsSave, ASaveThatWouldPassTheSizeLimitFailsAndTheFileStillLoads) {
+  const std::string text = SettingsText() + ";";
+  WriteWholeFile(IniPath(), text + std::string(static_cast<std::size_t>(kFileSizeLimit) - text.size(), 'x'));
+  SetView(300, 400, true, "5", "1000", "80", "25", "300");  // one byte more than the file holds
+  ExpectSaveFails();
+  Load();
+  ExpectSettingsTextLoaded();
+  EXPECT_TRUE(backend.MessageBoxes().empty());
 }
 
 // Pinned to the POSIX file system: the suffix keeps them off the Windows runs.

@@ -13,13 +13,16 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 const char* const kSections[] = {"Application", "Beep", "beep", "Timer", "Other"};
 const char* const kKeys[] = {"Position_X", "Freq", "FREQ", "Min", "Sec"};
 const char* const kValues[] = {"", "0", "2600", "abc def", "$1E", "\xCE\xF8\xE8\xE1\xEA\xE0"};
-const std::string kPieces[] = {"[Application]", "[Beep]", "[ beep ]", "[Timer", "[Other] ; x", "[]", "[",
-                               "Freq=1",        " freq = 2 ", "Min=", "Sec", ";Freq=3", "=", "==",
-                               "Position_X=-50", "\t", "", "\xEF\xBB\xBF", "\xFF\xFE", std::string(1, '\0'), std::string("Sec=\0x", 6)};
-const char* const kLineEnds[] = {"\n", "\r\n", "\r", "", "\n\n"};
+const std::string kPieces[] = {
+    "[Application]", "[Beep]",   "[ beep ]", "[Timer", "[Other] ; x",    "[]", "[",  "Freq=1",    " freq = 2 ", "Min=",
+    "Sec",           ";Freq=3",  "=",        "==",     "Position_X=-50", "\t", "\v", "Min=\"5\"", "Sec='",      "",
+    "\xEF\xBB\xBF",  "\xFF\xFE", "\xFE\xFF", "\0"s,    "Sec=\0x"s};
+const char* const kLineEnds[] = {"\n", "\r\n", "\r", "", "\n\n", "\r\r\n"};
 
 const char kReference[] =
     "; settings\r\n[Application]\r\nPosition_X=189\r\nPosition_Y = 170\r\n\r\n[Beep]\r\nEnabled=True\r\n"
@@ -32,7 +35,7 @@ const T& Pick(std::mt19937& random, const T (&items)[N]) {
 
 std::string RandomFile(std::mt19937& random, int round) {
   std::string file;
-  switch (round % 4) {
+  switch (round % 5) {
     case 0: {  // lines made of pieces that look like INI text
       int lines = std::uniform_int_distribution<int>(0, 30)(random);
       for (int i = 0; i < lines; ++i) file += Pick(random, kPieces) + Pick(random, kLineEnds);
@@ -53,6 +56,19 @@ std::string RandomFile(std::mt19937& random, int round) {
       std::size_t at = std::uniform_int_distribution<std::size_t>(0, file.size())(random);
       file.insert(at, std::string(std::uniform_int_distribution<std::size_t>(1, 200000)(random), 'x'));
       file.insert(std::uniform_int_distribution<std::size_t>(0, file.size())(random), 1, '\0');
+      break;
+    }
+    case 4: {  // lines of pieces as UTF-16 text of either byte order
+      const bool bigEndian = random() & 1;
+      file = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+      std::string text;
+      int lines = std::uniform_int_distribution<int>(0, 30)(random);
+      for (int i = 0; i < lines; ++i) text += Pick(random, kPieces) + Pick(random, kLineEnds);
+      for (char c : text) {
+        const char32_t unit = AnsiCharToUnicode(static_cast<unsigned char>(c));
+        file += static_cast<char>(bigEndian ? unit >> 8 : unit & 0xFF);
+        file += static_cast<char>(bigEndian ? unit & 0xFF : unit >> 8);
+      }
       break;
     }
   }
@@ -125,9 +141,11 @@ void WriteRandomFiles(Store& store, int rounds) {
     while (suffix < before.size() - prefix && suffix < after.size() - prefix &&
            before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
       ++suffix;
-    // Every byte of the old file is in the new one except those of the old value.
+    // Every byte of the old file is in the new one except those of the old value, its quotes
+    // among them. A UTF-16 character takes two bytes, or four for a surrogate pair read as one '?'.
     const std::size_t lost = before.size() - prefix - suffix;
-    EXPECT_LE(lost, old == missing ? 0 : old.size());
+    const bool utf16 = before.compare(0, 2, "\xFF\xFE") == 0 || before.compare(0, 2, "\xFE\xFF") == 0;
+    EXPECT_LE(lost, old == missing ? 0 : (old.size() + 2) * (utf16 ? 4 : 1));
     EXPECT_EQ(store.Read(section, key, missing), value);
     std::size_t i = 0;
     for (const char* s : kSections)
