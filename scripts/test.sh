@@ -24,6 +24,8 @@ step() {
 # background NAME COMMAND...: starts one step beside the next foreground one, its output in a
 # log that is shown when it fails; finish NAME waits for it.
 declare -A background_pids
+# A failed step ends the run: nothing started beside it goes on.
+trap 'jobs -p | xargs -r kill 2>/dev/null || true' EXIT
 background() {
   local name=$1
   shift
