@@ -25,7 +25,12 @@ step() {
 # log that is shown when it fails; finish NAME waits for it.
 declare -A background_pids
 # A failed step ends the run: nothing started beside it goes on.
-trap 'jobs -p | xargs -r kill 2>/dev/null || true' EXIT
+kill_tree() {
+  local child
+  for child in $(pgrep -P "$1"); do kill_tree "$child"; done
+  kill "$1" 2>/dev/null || true
+}
+trap 'for pid in $(jobs -p); do kill_tree "$pid"; done' EXIT
 background() {
   local name=$1
   shift
