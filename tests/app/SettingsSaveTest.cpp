@@ -34,7 +34,7 @@ class SettingsSave : public SettingsFileTest {
       view.FormClose(nullptr, action);
       ADD_FAILURE() << "the close raised nothing";
     } catch (const EIniFileException& e) {
-      EXPECT_EQ(e.Message(), "Unable to write to " + dir.Path() + "/Zorvik.ini");
+      EXPECT_EQ(e.Message(), "Unable to write to " + dir.Path() + PathSeparator() + "Zorvik.ini");
     }
     EXPECT_EQ(action, caHide);
     std::map<std::string, std::string> after;
