@@ -37,7 +37,7 @@ for run in "${runs[@]}"; do
   artifacts="$dir/artifacts/$target"
   log="$dir/$target${options:+-wide}.log"
   mkdir -p "$found" "$artifacts"
-  echo "fuzzing $target for ${time}s ${options:-}" >&2
+  echo "fuzzing $target for ${time}s${options:+ $options}" >&2
   # shellcheck disable=SC2086  # the options are words
   if ! "$dir/tests/fuzz/fuzz_$target" -max_total_time="$time" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     ${options:-} -artifact_prefix="$artifacts/" "$found" "$seeds" >"$log" 2>&1; then
