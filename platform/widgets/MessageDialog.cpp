@@ -201,9 +201,9 @@ void TMessageDialog::Paint() {
   canvas.Brush().SetStyle(bsSolid);
   canvas.Brush().SetColor(Color());
   canvas.FillRect(all);
-  TRect frame = all;
-  DrawFrame(canvas, frame, clBtnFace, clBlack, 1);
-  DrawFrame(canvas, frame, clBtnHighlight, clBtnShadow, 1);
+  int inset = 0;
+  DrawFrame(canvas, all, inset, clBtnFace, clBlack, 1);
+  DrawFrame(canvas, all, inset, clBtnHighlight, clBtnShadow, 1);
 
   const TRect bar{kFrame, kFrame, all.Right - kFrame, kFrame + kCaptionHeight};
   canvas.Brush().SetColor(kCaptionColor);
