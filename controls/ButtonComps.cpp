@@ -131,7 +131,7 @@ void TSelButton::DrawLook(Look look, bool assignFont) {
 
   canvas.Brush().SetColor(colorBorder_);
   // Once a frame is empty every further one is too.
-  for (int i = 0; i < borderWidth_ && 2 * i < w && 2 * i < h; ++i) canvas.FrameRect({i, i, w - i, h - i});
+  for (int i = 0; i < borderWidth_ && 2 * i < w && 2 * i < h; ++i) canvas.FrameRect({0, 0, w, h}, i);
 }
 
 void RegisterButtonComps(FormClasses& classes) {

@@ -24,12 +24,12 @@ void Diagonal(TSurface& out, int r0, int g0, int b0, int r1, int g1, int b1) {
     }
 }
 
-// The tick: a stroke round(3 s) pixels thick in every column, its top edge falling one pixel a
+// The tick: a stroke `thick` pixels thick in every column, its top edge falling one pixel a
 // column to the foot and rising one a column from there to the top right corner, so that at any
 // scale the two arms are even 45-degree steps (at 1: the classic 7 by 7 tick).
-void Tick(TSurface& out, std::uint32_t ink) {
+void Tick(TSurface& out, std::uint32_t ink, int thick) {
   const int n = out.Width();
-  const int thick = std::max(1, (3 * n + 3) / 7);
+  thick = std::clamp(thick, 1, std::max(n, 1));
   const int foot = thick - 1;
   const int footTop = n - thick;
   for (int x = 0; x < n; ++x) {
@@ -56,24 +56,27 @@ int CheckBoxPictureSide(CheckBoxPicture picture) {
   }
 }
 
+int CheckBoxPictureInset(CheckBoxPicture picture) { return (kFaceSide - CheckBoxPictureSide(picture)) / 2; }
+
 TSurface DrawCheckBoxPicture(CheckBoxPicture picture, TScale scale) {
-  const int n = scale.Map(CheckBoxPictureSide(picture));
+  const int n = std::max(scale.Map(kFaceSide) - 2 * scale.Span(CheckBoxPictureInset(picture)), 0);
   TSurface out(n, n, kKey);
   const std::uint32_t pale = Rgb(206, 203, 189);
   switch (picture) {
     case CheckBoxPicture::Unpress: Diagonal(out, 222, 223, 214, 255, 255, 255); break;
     case CheckBoxPicture::Press: Diagonal(out, 181, 178, 165, 247, 239, 222); break;
     case CheckBoxPicture::Border: {
-      // A ring two units wide round the face's inside.
+      // A ring round the face's inside whose hole is where the marks lie.
       Diagonal(out, 255, 243, 206, 255, 178, 49);
-      const int inner = scale.Map(2), outer = scale.Map(9);
+      const int markInset = CheckBoxPictureInset(CheckBoxPicture::Flag);
+      const int inner = scale.Span(markInset) - scale.Span(CheckBoxPictureInset(picture)), outer = n - inner;
       for (int y = inner; y < outer; ++y)
         for (int x = inner; x < outer; ++x) out.SetPixel(x, y, kKey);
       break;
     }
-    case CheckBoxPicture::Flag: Tick(out, Rgb(33, 162, 33)); break;
+    case CheckBoxPicture::Flag: Tick(out, Rgb(33, 162, 33), scale.Map(3)); break;
     case CheckBoxPicture::Grayed: Diagonal(out, 107, 186, 107, 115, 199, 115); break;
-    case CheckBoxPicture::DisFlag: Tick(out, pale); break;
+    case CheckBoxPicture::DisFlag: Tick(out, pale, scale.Map(3)); break;
     case CheckBoxPicture::DisGrayed: out = TSurface(n, n, pale); break;
   }
   return out;
@@ -81,7 +84,7 @@ TSurface DrawCheckBoxPicture(CheckBoxPicture picture, TScale scale) {
 
 TSurface DrawCheckBoxFace(CheckBoxPicture inside, TColor frameColor, TScale scale) {
   const int n = scale.Map(kFaceSide);
-  const int line = scale.LineWidth(1);
+  const int line = scale.Span(1);
   TSurface out(n, n);
   TSurface picture(n - 2 * line, n - 2 * line);
   if (inside == CheckBoxPicture::Press) Diagonal(picture, 181, 178, 165, 247, 239, 222);
@@ -94,6 +97,6 @@ TSurface DrawCheckBoxFace(CheckBoxPicture inside, TColor frameColor, TScale scal
 
 TSurface DrawDisabledCheckBox(TColor frameColor, TScale scale) {
   TSurface out(scale.Map(kFaceSide), scale.Map(kFaceSide), 0xFFFFFF);
-  Frame(out, ColorToPixel(frameColor), scale.LineWidth(1));
+  Frame(out, ColorToPixel(frameColor), scale.Span(1));
   return out;
 }

@@ -9,10 +9,15 @@ enum class CheckBoxPicture { Unpress, Press, Border, Flag, Grayed, DisFlag, DisG
 
 // The picture's side in units: 11 for the faces and the hover ring, 7 for the marks.
 int CheckBoxPictureSide(CheckBoxPicture picture);
-// scale.Map(side) pixels a side, 0x00RRGGBB; what the ring and the ticks leave empty is
+// How far inside the 13-unit box the picture lies, in units: 1 for the faces and the ring (inside
+// the frame), 3 for the marks (inside the ring).
+int CheckBoxPictureInset(CheckBoxPicture picture);
+// 0x00RRGGBB, as many pixels a side as the box's mapped side leaves when the picture's inset is
+// laid inside it on both sides by TScale::Span, so that at every scale the ring fills what the
+// frame leaves and a mark what the ring leaves. What the ring and the ticks leave empty is
 // magenta (clFuchsia), the key colour they are drawn with.
 TSurface DrawCheckBoxPicture(CheckBoxPicture picture, TScale scale);
-// A box of 13 units a side: Unpress or Press inside a frame of a line's width in frameColor.
+// A box of 13 units a side: Unpress or Press inside a frame of Span(1) pixels in frameColor.
 TSurface DrawCheckBoxFace(CheckBoxPicture inside, TColor frameColor, TScale scale);
-// The disabled box: white inside a frame of a line's width in frameColor.
+// The disabled box: white inside a frame of Span(1) pixels in frameColor.
 TSurface DrawDisabledCheckBox(TColor frameColor, TScale scale);

@@ -193,13 +193,13 @@ void TXPCheckBox::DrawBoxAt(int x, int y, TXPCheckBoxState state, bool enabled, 
   TScopeGuard unlock([&canvas] { canvas.Unlock(); });
   if (enabled) {
     canvas.Draw(x, y, pressed ? bmpPress_ : bmpUnpress_);
-    if (hover && !pressed) canvas.Draw(x + 1, y + 1, bmpBorder_);
-    if (state == cbChecked) canvas.Draw(x + 3, y + 3, bmpFlag_);
-    if (state == cbGrayed) canvas.Draw(x + 3, y + 3, bmpGrayed_);
+    if (hover && !pressed) canvas.Draw(x, y, bmpBorder_, 1);
+    if (state == cbChecked) canvas.Draw(x, y, bmpFlag_, 3);
+    if (state == cbGrayed) canvas.Draw(x, y, bmpGrayed_, 3);
   } else {
     canvas.Draw(x, y, bmpDisabled_);
-    if (state == cbChecked) canvas.Draw(x + 3, y + 3, bmpDisFlag_);
-    if (state == cbGrayed) canvas.Draw(x + 3, y + 3, bmpDisGrayed_);
+    if (state == cbChecked) canvas.Draw(x, y, bmpDisFlag_, 3);
+    if (state == cbGrayed) canvas.Draw(x, y, bmpDisGrayed_, 3);
   }
 }
 

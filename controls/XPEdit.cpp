@@ -209,12 +209,14 @@ bool TXPEdit::SingleLine() { return !HandleAllocated() || !(Handle()->Style() & 
 void TXPEdit::PaintFrame() {
   TCanvas canvas;
   BindCanvas(canvas);
-  TRect rect = ClientRect();
+  const TRect all = ClientRect();
+  int inset = 0;
   if (Enabled())
-    DrawFrame(canvas, rect, enabledBorderColor_, enabledBorderColor_, enabledBorderWidth_);
+    DrawFrame(canvas, all, inset, enabledBorderColor_, enabledBorderColor_, enabledBorderWidth_);
   else
-    DrawFrame(canvas, rect, disabledBorderColor_, disabledBorderColor_, disabledBorderWidth_);
-  DrawFrame(canvas, rect, Color(), Color(), kThinLine);
+    DrawFrame(canvas, all, inset, disabledBorderColor_, disabledBorderColor_, disabledBorderWidth_);
+  DrawFrame(canvas, all, inset, Color(), Color(), kThinLine);
+  TRect rect{all.Left + inset, all.Top + inset, all.Right - inset, all.Bottom - inset};
   // Our native window lays its text out inside the frame, so the frame stays whole.
   Perform(EM_SETRECT, 0, reinterpret_cast<std::intptr_t>(&rect));
 }

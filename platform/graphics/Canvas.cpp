@@ -113,15 +113,17 @@ void TCanvas::Unbind() {
 }
 
 void DrawFrame(TCanvas& canvas, TRect& rect, TColor topLeft, TColor bottomRight, int count) {
-  for (int i = 0; i < count && !rect.IsEmpty(); ++i) {
-    const TRect& r = rect;
-    canvas.Brush().SetColor(topLeft);
-    canvas.FillRect({r.Left, r.Top, r.Right - 1, r.Top + 1});
-    canvas.FillRect({r.Left, r.Top, r.Left + 1, r.Bottom - 1});
+  const TRect outer = rect;
+  int inset = 0;
+  DrawFrame(canvas, outer, inset, topLeft, bottomRight, count);
+  rect = {outer.Left + inset, outer.Top + inset, outer.Right - inset, outer.Bottom - inset};
+}
+
+void DrawFrame(TCanvas& canvas, const TRect& outer, int& inset, TColor topLeft, TColor bottomRight, int count) {
+  for (int i = 0; i < count; ++i, ++inset) {
+    if (TRect{outer.Left + inset, outer.Top + inset, outer.Right - inset, outer.Bottom - inset}.IsEmpty()) return;
     canvas.Brush().SetColor(bottomRight);
-    canvas.FillRect({r.Right - 1, r.Top, r.Right, r.Bottom});
-    canvas.FillRect({r.Left, r.Bottom - 1, r.Right, r.Bottom});
-    rect = {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
+    if (canvas.Brush().Style() != bsClear) canvas.FrameRing(outer, inset, topLeft, bottomRight);
   }
 }
 
@@ -180,16 +182,34 @@ void TCanvas::InvertRect(const TRect& r) {
   Drawn(s);
 }
 
-void TCanvas::FrameRect(const TRect& r) {
-  TSurface& surface = Target();
-  if (brush_.Style() == bsClear || r.IsEmpty()) return;
-  TRect f = r.Offset(origin_.X, origin_.Y);
-  TRect clip = PixelClip();
-  std::uint32_t pixel = ColorToPixel(brush_.Color());
-  for (const TRect& side : {TRect{f.Left, f.Top, f.Right, f.Top + 1}, TRect{f.Left, f.Bottom - 1, f.Right, f.Bottom},
-                            TRect{f.Left, f.Top, f.Left + 1, f.Bottom}, TRect{f.Right - 1, f.Top, f.Right, f.Bottom}})
-    Fill(surface, scale_.Map(side).Intersect(clip), pixel);
-  Drawn(scale_.Map(f).Intersect(clip));
+void TCanvas::FrameRect(const TRect& r, int inset) {
+  Target();
+  if (brush_.Style() == bsClear) return;
+  const std::uint32_t pixel = ColorToPixel(brush_.Color());
+  Ring(r, inset, pixel, pixel);
+}
+
+void TCanvas::FrameRing(const TRect& r, int inset, TColor topLeft, TColor bottomRight) {
+  Target();
+  Ring(r, inset, ColorToPixel(topLeft), ColorToPixel(bottomRight));
+}
+
+void TCanvas::Ring(const TRect& r, int inset, std::uint32_t topLeft, std::uint32_t bottomRight) {
+  const TRect f = r.Offset(origin_.X, origin_.Y);
+  if (TRect{f.Left + inset, f.Top + inset, f.Right - inset, f.Bottom - inset}.IsEmpty()) return;
+  const TRect o = scale_.MapInset(f, inset);
+  TRect i = scale_.MapInset(f, inset + 1);
+  // A ring thicker than half its rectangle is the whole rectangle.
+  i.Left = std::min(i.Left, o.Right);
+  i.Top = std::min(i.Top, o.Bottom);
+  i.Right = std::max(i.Right, i.Left);
+  i.Bottom = std::max(i.Bottom, i.Top);
+  const TRect clip = PixelClip();
+  Fill(*surface_, TRect{o.Left, o.Top, i.Right, i.Top}.Intersect(clip), topLeft);
+  Fill(*surface_, TRect{o.Left, o.Top, i.Left, i.Bottom}.Intersect(clip), topLeft);
+  Fill(*surface_, TRect{i.Right, o.Top, o.Right, o.Bottom}.Intersect(clip), bottomRight);
+  Fill(*surface_, TRect{o.Left, i.Bottom, o.Right, o.Bottom}.Intersect(clip), bottomRight);
+  Drawn(o.Intersect(clip));
 }
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom) { Shape(left, top, right, bottom, 0, 0); }
@@ -213,12 +233,15 @@ void TCanvas::Shape(int left, int top, int right, int bottom, int ellipseW, int 
   const int inside = (penUnits - 1) / 2;
   const int before = penPixels / 2;
   const int after = (penPixels - 1) / 2;
-  TRect box{scale_.Map(units.Left - outside) + before, scale_.Map(units.Top - outside) + before,
-            scale_.Map(units.Right + inside) - after, scale_.Map(units.Bottom + inside) - after};
+  // The pen's reach past the rectangle is a span from the mapped edges, so that an outline is as
+  // wide on its right and bottom as on its left and top.
+  const TRect mapped = scale_.Map(units);
+  TRect box{mapped.Left - scale_.Span(outside) + before, mapped.Top - scale_.Span(outside) + before,
+            mapped.Right + scale_.Span(inside) - after, mapped.Bottom + scale_.Span(inside) - after};
   if (box.IsEmpty()) return;
   // The corner ellipse shrinks with the outline inset from the mapped rectangle.
-  const int insetX = box.Left - scale_.Map(units.Left);
-  const int insetY = box.Top - scale_.Map(units.Top);
+  const int insetX = box.Left - mapped.Left;
+  const int insetY = box.Top - mapped.Top;
   const auto corner = [&](int e, int inset) {
     int magnitude = std::abs(e);
     if (magnitude <= 1 || scale_.IsOne()) return e;
@@ -325,10 +348,11 @@ void TCanvas::Line(TPoint from, TPoint to, std::uint32_t pixel, const TRect& cli
 
 // At a scale a picture that has no drawing of its own for it is enlarged: each pixel of the
 // mapped rectangle takes the picture's pixel of the unit that holds it.
-void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
+void TCanvas::Draw(int x, int y, const TGraphic& graphic, int inset) {
   TSurface& surface = Target();
   const TSurface* picture = &graphic.Surface();
-  const TPoint at{x + origin_.X, y + origin_.Y};
+  const TPoint corner{x + origin_.X, y + origin_.Y};
+  const TPoint at{corner.X + inset, corner.Y + inset};
   TRect units{at.X, at.Y, at.X + picture->Width(), at.Y + picture->Height()};
   bool enlarge = false;
   if (!scale_.IsOne()) {
@@ -337,8 +361,9 @@ void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
   }
   const TSurface& source = *picture;
   TRect dest = enlarge ? scale_.Map(units)
-                       : TRect{scale_.Map(at.X), scale_.Map(at.Y), scale_.Map(at.X) + source.Width(),
-                               scale_.Map(at.Y) + source.Height()};
+                       : TRect{scale_.Map(corner.X) + scale_.Span(inset), scale_.Map(corner.Y) + scale_.Span(inset),
+                               scale_.Map(corner.X) + scale_.Span(inset) + source.Width(),
+                               scale_.Map(corner.Y) + scale_.Span(inset) + source.Height()};
   TRect s = dest.Intersect(PixelClip());
   if (s.IsEmpty()) return;
   // A picture drawn onto its own canvas reads the pixels as they were before the copy.
@@ -365,9 +390,21 @@ void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
   Drawn(s);
 }
 
-std::shared_ptr<const FontFace> TCanvas::DrawingFace(const std::shared_ptr<const FontFace>& face) const {
+// The font at s times its size sets some runs wider than their cells mapped (its letters round
+// up where the 96-dpi face's round down), which would cut their last letters: the largest face
+// no larger whose runs all fit their mapped cells draws them, so that text is whole and laid out
+// as at 1.
+std::shared_ptr<const FontFace> TCanvas::DrawingFace(const std::shared_ptr<const FontFace>& face,
+                                                     std::span<const TextRun> runs, std::span<const TRect> cells) const {
   if (scale_.IsOne()) return face;
-  return CurrentTextEngine().FaceAt(font_, scale_);
+  TextEngine& engine = CurrentTextEngine();
+  const int most = std::abs(scale_.FontHeight(font_.Height())) - std::abs(font_.Height());
+  for (int smaller = 0;; ++smaller) {
+    auto drawn = engine.FaceAt(font_, scale_, smaller);
+    bool fits = true;
+    for (std::size_t i = 0; i < runs.size() && fits; ++i) fits = runs[i].Width(*drawn) <= scale_.Map(cells[i]).Width();
+    if (fits || smaller >= most) return drawn;
+  }
 }
 
 TRect TCanvas::DrawRun(const FontFace& face, const FontFace& drawn, const TRect& cell, unsigned align,
@@ -408,10 +445,10 @@ TRect TCanvas::DrawRun(const FontFace& face, const FontFace& drawn, const TRect&
 void TCanvas::TextOut(int x, int y, const AnsiString& text) {
   Target();
   auto face = CurrentTextEngine().Face(font_);
-  auto drawn = DrawingFace(face);
   TextRun run{text, std::vector<bool>(text.size(), false)};
   int width = run.Width(*face);
   TRect cell = TRect{x, y, x + width, y + face->Metrics().tmHeight}.Offset(origin_.X, origin_.Y);
+  auto drawn = DrawingFace(face, {&run, 1}, {&cell, 1});
   TRect touched = DrawRun(*face, *drawn, cell, DT_LEFT, run, PixelClip());
   penPos_ = {x + width, y};
   Drawn(touched);
@@ -494,19 +531,21 @@ int TCanvas::DrawText(const AnsiString& text, TRect& rect, unsigned format) {
   const int result = (format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM)) ? top - rect.Top + height : height;
 
   Target();
-  auto drawn = DrawingFace(face);
   TRect clip = PixelClip();
   if (!(format & DT_NOCLIP)) clip = clip.Intersect(ToPixels(rect));
-  TRect touched;
+  std::vector<TRect> cells;
   for (std::size_t i = 0; i < runs.size(); ++i) {
     int width = runs[i].Width(*face);
     int left = rect.Left;
     if (format & DT_CENTER) left = FloorDiv2(rect.Left + rect.Right - width);
     else if (format & DT_RIGHT) left = rect.Right - width;
     int y = top + static_cast<int>(i) * lineHeight;
-    TRect cell = TRect{left, y, left + width, y + lineHeight}.Offset(origin_.X, origin_.Y);
-    touched = touched.Union(DrawRun(*face, *drawn, cell, format & (DT_CENTER | DT_RIGHT), runs[i], clip));
+    cells.push_back(TRect{left, y, left + width, y + lineHeight}.Offset(origin_.X, origin_.Y));
   }
+  auto drawn = DrawingFace(face, runs, cells);
+  TRect touched;
+  for (std::size_t i = 0; i < runs.size(); ++i)
+    touched = touched.Union(DrawRun(*face, *drawn, cells[i], format & (DT_CENTER | DT_RIGHT), runs[i], clip));
   Drawn(touched);
   return result;
 }

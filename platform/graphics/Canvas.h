@@ -64,9 +64,13 @@ class TCanvas : public TObject {
   void FillRect(const TRect& r);
   // Inverts every pixel of the rectangle (a caret); doing it twice restores them.
   void InvertRect(const TRect& r);
-  // A one-unit frame in the brush colour; each side a one-unit strip mapped by the edge rule, so
-  // that nested frames meet.
-  void FrameRect(const TRect& r);
+  // The one-unit ring `inset` units inside r, in the brush colour. Its strips are laid from r's
+  // mapped edges (TScale::MapInset), so each ring is as wide on four sides and the rings of one
+  // rectangle meet.
+  void FrameRect(const TRect& r, int inset = 0);
+  // As FrameRect, topLeft on the top row and left column, bottomRight on the right column and
+  // bottom row (and the corners they share).
+  void FrameRing(const TRect& r, int inset, TColor topLeft, TColor bottomRight);
   // Outline with the pen centred on the rectangle's edge pixels, interior with the brush. At a
   // scale the pen is Scale().LineWidth(width) pixels wide and covers what it covers in units.
   void Rectangle(int left, int top, int right, int bottom);
@@ -78,9 +82,11 @@ class TCanvas : public TObject {
   void LineTo(int x, int y);
   // Joins the points; the last one is left out.
   void Polyline(std::span<const TPoint> points);
-  // Copies the picture with its top-left corner at (x, y); a transparent picture leaves its
-  // key-coloured pixels out.
-  void Draw(int x, int y, const TGraphic& graphic);
+  // Copies the picture with its top-left corner `inset` units right of and below (x, y); a
+  // transparent picture leaves its key-coloured pixels out. At a scale a picture drawn for it
+  // lies TScale::Span(inset) pixels inside (x, y)'s mapped corner, so that pictures laid inside
+  // one another keep their places whatever (x, y) maps to.
+  void Draw(int x, int y, const TGraphic& graphic, int inset = 0);
   // Text whose cell's top-left corner is at (x, y): glyphs in the font colour over cells in the
   // brush colour (unless bsClear). Moves the pen position to the end of the text. At a scale the
   // glyphs come from the text engine's FaceAt the scale, on the baseline mapped from the 96-dpi
@@ -122,9 +128,12 @@ class TCanvas : public TObject {
   TRect PixelClip() const;
   TRect ToPixels(const TRect& r) const { return scale_.Map(r.Offset(origin_.X, origin_.Y)); }
   void Drawn(const TRect& surfaceRect);
+  void Ring(const TRect& r, int inset, std::uint32_t topLeft, std::uint32_t bottomRight);
   void Shape(int left, int top, int right, int bottom, int ellipseW, int ellipseH);
   void Line(TPoint from, TPoint to, std::uint32_t pixel, const TRect& clip, TRect& touched);
-  std::shared_ptr<const FontFace> DrawingFace(const std::shared_ptr<const FontFace>& face) const;
+  // The face to draw runs with whose cells (surface units) the 96-dpi face laid out.
+  std::shared_ptr<const FontFace> DrawingFace(const std::shared_ptr<const FontFace>& face,
+                                              std::span<const TextRun> runs, std::span<const TRect> cells) const;
   // Draws a run whose cell (surface units, as the 96-dpi face measures it) is `cell`, aligned
   // in the mapped cell by DT_LEFT, DT_CENTER or DT_RIGHT; returns the pixels touched.
   TRect DrawRun(const FontFace& face, const FontFace& drawn, const TRect& cell, unsigned align, const TextRun& run,
@@ -142,10 +151,15 @@ class TCanvas : public TObject {
   std::recursive_mutex lock_;
 };
 
-// Draws count one-pixel rings with the brush from the outside of rect inwards: topLeft on the
-// left column and top row, bottomRight on the right column and bottom row (and the two corners
-// they share). Returns with rect shrunk by the rings drawn; it stops where rect becomes empty.
+// Draws count one-unit rings from the outside of rect inwards: topLeft on the left column and
+// top row, bottomRight on the right column and bottom row (and the two corners they share).
+// Returns with rect shrunk by the rings drawn; it stops where rect becomes empty.
 void DrawFrame(TCanvas& canvas, TRect& rect, TColor topLeft, TColor bottomRight, int count);
+// The same for frames drawn one after another inside one rectangle: the rings from `inset` units
+// inside outer on, each laid from outer's mapped edges (TCanvas::FrameRing), so that at any scale
+// every ring is as wide on four sides and the next frame starts where this one ends. Advances
+// inset by the rings drawn.
+void DrawFrame(TCanvas& canvas, const TRect& outer, int& inset, TColor topLeft, TColor bottomRight, int count);
 
 // Saves a canvas's state for the length of a scope, so that every way out restores it.
 class TCanvasSaver {

@@ -27,6 +27,14 @@ class TScale {
   int Map(int v) const;
   TPoint Map(TPoint p) const { return {Map(p.X), Map(p.Y)}; }
   TRect Map(const TRect& r) const { return {Map(r.Left), Map(r.Top), Map(r.Right), Map(r.Bottom)}; }
+  // A strip w units wide laid inside a mapped edge is Map(w) pixels wide, whichever edge it lies
+  // on, so that a frame is as wide on its right and bottom as on its left and top.
+  int Span(int w) const { return Map(w); }
+  // r mapped, then moved inset units inwards on each side by Span.
+  TRect MapInset(const TRect& r, int inset) const {
+    const int d = Span(inset);
+    return {Map(r.Left) + d, Map(r.Top) + d, Map(r.Right) - d, Map(r.Bottom) - d};
+  }
   // The unit whose pixels hold pixel d: floor((4 d + 1) / quarters), so Unmap(Map(v)) == v.
   int Unmap(int d) const;
   TPoint Unmap(TPoint p) const { return {Unmap(p.X), Unmap(p.Y)}; }

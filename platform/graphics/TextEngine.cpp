@@ -1,5 +1,8 @@
 #include "platform/graphics/TextEngine.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "platform/core/Exception.h"
 
 namespace {
@@ -10,12 +13,18 @@ FontFace::~FontFace() = default;
 
 TextEngine::~TextEngine() = default;
 
-std::shared_ptr<const FontFace> TextEngine::FaceAt(const TFont& font, TScale scale) {
-  if (scale.IsOne()) return Face(font);
+std::shared_ptr<const FontFace> TextEngine::FaceAt(const TFont& font, TScale scale, int smaller) {
+  if (scale.IsOne() && smaller <= 0) return Face(font);
   TFont scaled;
   scaled.Assign(font);
-  scaled.SetHeight(scale.FontHeight(font.Height()));
+  scaled.SetHeight(SmallerHeight(scale.FontHeight(font.Height()), smaller));
   return Face(scaled);
+}
+
+int SmallerHeight(int height, int smaller) {
+  if (height == 0 || smaller <= 0) return height;
+  const int magnitude = std::max(std::abs(height) - smaller, 1);
+  return height < 0 ? -magnitude : magnitude;
 }
 
 TextEngine& CurrentTextEngine() {

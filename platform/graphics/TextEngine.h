@@ -15,10 +15,14 @@ class TextEngine {
   // default face and never fails.
   virtual std::shared_ptr<const FontFace> Face(const TFont& font) = 0;
   // The face that draws the font on a screen of the scale: the font at scale.FontHeight of its
-  // height (the face itself at 1). An engine whose faces snap to a bitmap font's sizes scales the
-  // size that the font has at 1 instead, so that the text keeps its proportions.
-  virtual std::shared_ptr<const FontFace> FaceAt(const TFont& font, TScale scale);
+  // height (the face itself at 1), `smaller` pixels less (never below one). An engine whose faces
+  // snap to a bitmap font's sizes scales the size that the font has at 1 instead, so that the text
+  // keeps its proportions.
+  virtual std::shared_ptr<const FontFace> FaceAt(const TFont& font, TScale scale, int smaller = 0);
 };
+
+// A font height (either sign) `smaller` pixels less in magnitude, never below one; 0 stays 0.
+int SmallerHeight(int height, int smaller);
 
 // The engine in use; raises Exception when none has been set.
 TextEngine& CurrentTextEngine();

@@ -32,6 +32,11 @@ class BackendBase : public Backend {
   int ToProgram(int screen) const { return scale_.Unmap(screen); }
   // A position or size in units on the screen (TScale::Map).
   int ToScreen(int units) const { return scale_.Map(units); }
+  // Half the side of the square around a first press in which a second one makes a double
+  // click, in the pixels of a screen of the scale: the Windows default of 4 pixels a side at
+  // 96 dpi (SM_CXDOUBLECLK), scaled to the screen's dpi as a per-monitor-aware program reads it
+  // (GetSystemMetricsForDpi: 4 dpi / 96), so 2 at 1 and 1.25, 3 at 1.5 and 1.75, 4 at 2.
+  static int DoubleClickReach(TScale scale) { return scale.Quarters() / 2; }
 
   // Called by a window's destructor: the window leaves the list, and the events queued for it
   // go with it, so that none reaches the program with a freed window.

@@ -113,32 +113,26 @@ TMessageDialog::TMessageDialog(TComponent* AOwner, const AnsiString& text, const
   Place();
 }
 
-// Centred on the main window, or on the screen before there is one, and wholly on the screen
-// under that centre, so that the button can always be reached.
+// Centred on the screen, as the system's own boxes are, so that the timer stays in sight: on the
+// screen that holds the main window's centre (the first one before there is a main window or
+// when none holds it), and wholly on it, so that the button can always be reached.
 void TMessageDialog::Place() {
   const std::vector<TRect> screens = CurrentBackend().ScreenRects();
+  if (screens.empty()) return;
   TForm* main = Application ? Application->MainForm() : nullptr;
-  // In 64 bits: a saved position may be at either end of the 32-bit range.
-  const TForm& around = main && main != this ? *main : *this;
-  std::int64_t centreX = std::int64_t{around.Left()} + around.Width() / 2;
-  std::int64_t centreY = std::int64_t{around.Top()} + around.Height() / 2;
-  if (&around == this && !screens.empty()) {
-    centreX = (std::int64_t{screens[0].Left} + screens[0].Right) / 2;
-    centreY = (std::int64_t{screens[0].Top} + screens[0].Bottom) / 2;
+  const TRect* screen = &screens[0];
+  if (main && main != this) {
+    // In 64 bits: a saved position may be at either end of the 32-bit range.
+    const std::int64_t x = std::int64_t{main->Left()} + main->Width() / 2;
+    const std::int64_t y = std::int64_t{main->Top()} + main->Height() / 2;
+    auto on = std::find_if(screens.begin(), screens.end(),
+                           [&](const TRect& r) { return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom; });
+    if (on != screens.end()) screen = &*on;
   }
-  std::int64_t x = centreX - Width() / 2;
-  std::int64_t y = centreY - Height() / 2;
-  std::int64_t left = std::numeric_limits<int>::min(), top = left;
-  std::int64_t right = std::numeric_limits<int>::max(), bottom = right;
-  if (!screens.empty()) {
-    auto on = std::find_if(screens.begin(), screens.end(), [&](const TRect& r) {
-      return centreX >= r.Left && centreX < r.Right && centreY >= r.Top && centreY < r.Bottom;
-    });
-    const TRect& screen = on != screens.end() ? *on : screens[0];
-    left = screen.Left, top = screen.Top, right = screen.Right, bottom = screen.Bottom;
-  }
-  x = std::max(left, std::min(x, right - Width()));
-  y = std::max(top, std::min(y, bottom - Height()));
+  const std::int64_t centreX = (std::int64_t{screen->Left} + screen->Right) / 2;
+  const std::int64_t centreY = (std::int64_t{screen->Top} + screen->Bottom) / 2;
+  std::int64_t x = std::max<std::int64_t>(screen->Left, std::min<std::int64_t>(centreX - Width() / 2, screen->Right - Width()));
+  std::int64_t y = std::max<std::int64_t>(screen->Top, std::min<std::int64_t>(centreY - Height() / 2, screen->Bottom - Height()));
   SetBounds(static_cast<int>(x), static_cast<int>(y), Width(), Height());
 }
 
@@ -201,9 +195,9 @@ void TMessageDialog::Paint() {
   canvas.Brush().SetStyle(bsSolid);
   canvas.Brush().SetColor(Color());
   canvas.FillRect(all);
-  TRect frame = all;
-  DrawFrame(canvas, frame, clBtnFace, clBlack, 1);
-  DrawFrame(canvas, frame, clBtnHighlight, clBtnShadow, 1);
+  int inset = 0;
+  DrawFrame(canvas, all, inset, clBtnFace, clBlack, 1);
+  DrawFrame(canvas, all, inset, clBtnHighlight, clBtnShadow, 1);
 
   const TRect bar{kFrame, kFrame, all.Right - kFrame, kFrame + kCaptionHeight};
   canvas.Brush().SetColor(kCaptionColor);

@@ -14,7 +14,7 @@ class TMessageDialog : public TForm {
   // Text and caption in 1251; of the flags only MB_ICONERROR counts.
   TMessageDialog(TComponent* AOwner, const AnsiString& text, const AnsiString& caption, unsigned flags);
 
-  // Shows a box modally, centred on the main form (or the screen), and returns IDOK once it is answered (0
+  // Shows a box modally, centred on the main form's screen, and returns IDOK once it is answered (0
   // when the application ends first).
   static int Execute(const AnsiString& text, const AnsiString& caption, unsigned flags);
   // Makes Execute the box that MessageBoxA shows where the backend has none of the system's.

@@ -32,16 +32,16 @@ void TPanel::SetAlignment(TAlignment value) {
   Invalidate();
 }
 
-void TPanel::Bevel(TCanvas& canvas, TRect& rect, TBevelCut cut) {
+void TPanel::Bevel(TCanvas& canvas, const TRect& outer, int& inset, TBevelCut cut) {
   switch (cut) {
     case bvLowered:
-      DrawFrame(canvas, rect, clBtnShadow, clBtnHighlight, bevelWidth_);
+      DrawFrame(canvas, outer, inset, clBtnShadow, clBtnHighlight, bevelWidth_);
       break;
     case bvRaised:
-      DrawFrame(canvas, rect, clBtnHighlight, clBtnShadow, bevelWidth_);
+      DrawFrame(canvas, outer, inset, clBtnHighlight, clBtnShadow, bevelWidth_);
       break;
     case bvSpace:
-      DrawFrame(canvas, rect, Color(), Color(), bevelWidth_);
+      DrawFrame(canvas, outer, inset, Color(), Color(), bevelWidth_);
       break;
     case bvNone:
       break;
@@ -51,12 +51,15 @@ void TPanel::Bevel(TCanvas& canvas, TRect& rect, TBevelCut cut) {
 void TPanel::Paint() {
   TCanvas& canvas = Canvas();
   canvas.Brush().SetStyle(bsSolid);
-  TRect rect = ClientRect();
-  Bevel(canvas, rect, bevelOuter_);
-  DrawFrame(canvas, rect, Color(), Color(), borderWidth_);
-  Bevel(canvas, rect, bevelInner_);
+  const TRect all = ClientRect();
+  // The inside first: at a scale its mapped edges need not be where the rings end.
   canvas.Brush().SetColor(Color());
-  canvas.FillRect(rect);
+  canvas.FillRect(all);
+  int inset = 0;
+  Bevel(canvas, all, inset, bevelOuter_);
+  DrawFrame(canvas, all, inset, Color(), Color(), borderWidth_);
+  Bevel(canvas, all, inset, bevelInner_);
+  TRect rect{all.Left + inset, all.Top + inset, all.Right - inset, all.Bottom - inset};
   AnsiString caption = Caption();
   if (caption.empty()) return;
   canvas.Font().Assign(Font());

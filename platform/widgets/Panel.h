@@ -28,7 +28,7 @@ class TPanel : public TCustomControl {
 
  private:
   // The bevel's rings on the rectangle's outline, shrinking it (see DrawFrame).
-  void Bevel(TCanvas& canvas, TRect& rect, TBevelCut cut);
+  void Bevel(TCanvas& canvas, const TRect& outer, int& inset, TBevelCut cut);
 
   TBevelCut bevelOuter_ = bvRaised;
   TBevelCut bevelInner_ = bvNone;

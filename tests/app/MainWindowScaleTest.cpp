@@ -199,7 +199,7 @@ TEST_P(MainWindowScale, TheCheckBoxTickHasEvenStepsOnTheScreen) {
     counts.push_back(count);
     tops.push_back(top);
   }
-  ASSERT_EQ(static_cast<int>(counts.size()), scale.Map(7));
+  ASSERT_EQ(static_cast<int>(counts.size()), scale.Map(13) - 2 * scale.Span(3));
   for (std::size_t i = 0; i < counts.size(); ++i) EXPECT_EQ(counts[i], scale.Map(3)) << i;
   for (std::size_t i = 1; i < tops.size(); ++i) EXPECT_EQ(std::abs(tops[i] - tops[i - 1]), 1) << i;
 }

@@ -1,6 +1,6 @@
 // The check box's pictures drawn for a scale: at 1 they are the bitmaps compiled into the
 // program (the generator draws those with the same code), at other scales they have the mapped
-// size and the tick keeps its even 45-degree steps instead of enlarged, uneven rows.
+// size less their inset and the tick keeps its even 45-degree steps instead of enlarged, uneven rows.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -49,12 +49,17 @@ TEST(CheckBoxPictures, AtOneTheFacesAreTheComposedThirteenByThirteenBoxes) {
     for (int x = 0; x < 13; ++x) ASSERT_EQ(drawn.Pixel(x, y), face.Surface().Pixel(x, y)) << x << "," << y;
 }
 
-TEST(CheckBoxPictures, EachHasTheMappedSideAtEveryScale) {
+// Each picture fills what its inset leaves of the mapped box, so that nested pictures meet on
+// four sides; at whole scales that is the picture's own side mapped.
+TEST(CheckBoxPictures, EachFillsTheMappedBoxLessItsInsetAtEveryScale) {
   for (int q = TScale::kMinQuarters; q <= TScale::kMaxQuarters; ++q) {
     TScale s = TScale::FromQuarters(q);
     for (const Resource& r : kResources) {
       TSurface drawn = DrawCheckBoxPicture(r.Picture, s);
-      EXPECT_EQ(drawn.Width(), s.Map(CheckBoxPictureSide(r.Picture))) << r.Name << " " << q;
+      EXPECT_EQ(drawn.Width(), s.Map(13) - 2 * s.Span(CheckBoxPictureInset(r.Picture))) << r.Name << " " << q;
+      if (q % 4 == 0) {
+        EXPECT_EQ(drawn.Width(), s.Map(CheckBoxPictureSide(r.Picture))) << r.Name << " " << q;
+      }
       EXPECT_EQ(drawn.Height(), drawn.Width());
     }
     EXPECT_EQ(DrawCheckBoxFace(CheckBoxPicture::Press, kCheckFrameBlue, s).Width(), s.Map(13));

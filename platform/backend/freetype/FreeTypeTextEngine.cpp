@@ -372,12 +372,13 @@ std::shared_ptr<const FontFace> FreeTypeTextEngine::Face(const TFont& font) {
   return impl_->ByFont.emplace(asked, FindFace(font)).first->second;
 }
 
-std::shared_ptr<const FontFace> FreeTypeTextEngine::FaceAt(const TFont& font, TScale scale) {
-  if (scale.IsOne() || !SameText(font.Name(), kBitmapSansName)) return TextEngine::FaceAt(font, scale);
+std::shared_ptr<const FontFace> FreeTypeTextEngine::FaceAt(const TFont& font, TScale scale, int smaller) {
+  if ((scale.IsOne() && smaller <= 0) || !SameText(font.Name(), kBitmapSansName))
+    return TextEngine::FaceAt(font, scale, smaller);
   const TTextMetric& m = Face(font)->Metrics();
   TFont scaled;
   scaled.Assign(font);
-  scaled.SetHeight(-scale.FontHeight(m.tmHeight - m.tmInternalLeading));
+  scaled.SetHeight(SmallerHeight(-scale.FontHeight(m.tmHeight - m.tmInternalLeading), smaller));
   int styles = (font.Style() & fsBold ? 1 : 0) | (font.Style() & fsItalic ? 2 : 0) | 4;
   auto asked = std::make_tuple(font.Name(), scaled.Height(), styles);
   auto known = impl_->ByFont.find(asked);

@@ -21,7 +21,7 @@ class FreeTypeTextEngine : public TextEngine {
 
   std::shared_ptr<const FontFace> Face(const TFont& font) override;
   // "MS Sans Serif" at a scale: its em at 1 (one of the bitmap sizes) times the scale, unsnapped.
-  std::shared_ptr<const FontFace> FaceAt(const TFont& font, TScale scale) override;
+  std::shared_ptr<const FontFace> FaceAt(const TFont& font, TScale scale, int smaller = 0) override;
 
   // The font file that a name and style resolve to, after the mapping of the classic Windows
   // names and the fallbacks.

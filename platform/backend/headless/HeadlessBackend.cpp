@@ -109,10 +109,10 @@ void HeadlessBackend::RequestTermination(std::int64_t atMs) {
 void HeadlessBackend::Terminate() { RequestQuit(); }
 
 // The classic platform's rule with its default settings: a press counts as the second of a
-// pair within DoubleClickTime of the first and within 2 pixels of it either way, on the same
-// window with the same button; the press after a pair starts a new one.
+// pair within DoubleClickTime of the first and within DoubleClickReach pixels of it either way,
+// on the same window with the same button; the press after a pair starts a new one.
 void HeadlessBackend::JudgeDoubleClick(InputEvent& event) {
-  const int reach = ToScreen(kDoubleClickReach);
+  const int reach = DoubleClickReach(Scale());
   if (lastPress_ && lastPress_->Window == event.Window && lastPress_->Button == event.Button &&
       now_ - lastPress_->TimeMs <= DoubleClickTime && std::abs(cursor_.X - lastPress_->Screen.X) <= reach &&
       std::abs(cursor_.Y - lastPress_->Screen.Y) <= reach) {

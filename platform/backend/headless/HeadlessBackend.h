@@ -135,8 +135,6 @@ class HeadlessBackend : public BackendBase<HeadlessWindow> {
     std::int64_t TimeMs;
     TPoint Screen;
   };
-  // Half the side of the square around a first press in which a second one makes a double click.
-  static constexpr int kDoubleClickReach = 2;
 
   // Marks a press that makes a double click with the one before it.
   void JudgeDoubleClick(InputEvent& event);

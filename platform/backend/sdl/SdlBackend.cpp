@@ -30,9 +30,6 @@ constexpr int kFollowPollMs = 10;
 // wait, off X11).
 constexpr int kTerminationPollMs = 100;
 
-// Half the side of the square around a first press in which a second one makes a double click.
-constexpr int kDoubleClickReach = 2;
-
 // Drivers that show nothing and poll every millisecond.
 bool IsHeadlessDriver(const char* name) {
   return !name || std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0 ||
@@ -178,9 +175,9 @@ SdlBackend::SdlBackend() : audio_(std::make_unique<SdlAudio>(clock_, termination
     SetScale(screen.Scale());
     SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME, std::to_string(screen.DoubleClickMs()).c_str());
   }
-  // The classic platform's double-click area, 4 x 4 pixels around the first press: SDL's own is
-  // 64 x 64, and made a quick press on the next button a double click.
-  SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, std::to_string(ToScreen(kDoubleClickReach)).c_str());
+  // The classic platform's double-click area (BackendBase::DoubleClickReach): SDL's own is
+  // 64 x 64 pixels, and made a quick press on the next button a double click.
+  SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, std::to_string(DoubleClickReach(Scale())).c_str());
   try {
     auto freeType = engine.get();
     freeType_ = freeType.get();

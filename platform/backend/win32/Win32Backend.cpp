@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -62,8 +63,9 @@ Win32Backend::Win32Backend() : origin_(Counter()) {
   HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
-  // CS_DBLCLKS: the system reports the second press of a quick pair as a double click.
-  windowClass.style = CS_DBLCLKS;
+  // No CS_DBLCLKS: the system's double-click square keeps its 96-dpi size on every screen, and
+  // the backend judges pairs itself with the one of the window's dpi (JudgeDoubleClick).
+  windowClass.style = 0;
   windowClass.lpfnWndProc = &Win32Backend::WindowProc;
   windowClass.hInstance = instance;
   windowClass.hIcon = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
@@ -116,6 +118,7 @@ std::unique_ptr<NativeWindow> Win32Backend::CreateNativeWindow(const WindowOptio
 
 void Win32Backend::Forgotten(Win32Window* window) {
   if (systemLoop_ == window) systemLoop_ = nullptr;
+  if (lastPress_.Window == window) lastPress_ = {};
 }
 
 HWND__* Win32Backend::MainHandle() const {
@@ -222,6 +225,22 @@ void Win32Backend::ToMainLoop() {
   if (systemLoop_ && onMessageFiber_) SwitchFibers(false);
 }
 
+// The system's rule with the square of the window's dpi: a press is the second of a pair within
+// GetDoubleClickTime of the first and within DoubleClickReach pixels of it either way, on the
+// same window with the same button; the press after a pair starts a new one.
+bool Win32Backend::JudgeDoubleClick(Win32Window& window, TMouseButton button, TPoint at, long time) {
+  const int reach = DoubleClickReach(window.Scale());
+  // Message times wrap around after 49 days: the difference is taken unsigned.
+  const unsigned long since = static_cast<unsigned long>(time) - static_cast<unsigned long>(lastPress_.Time);
+  if (lastPress_.Window == &window && lastPress_.Button == button && since <= GetDoubleClickTime() &&
+      std::abs(at.X - lastPress_.At.X) <= reach && std::abs(at.Y - lastPress_.At.Y) <= reach) {
+    lastPress_ = {};
+    return true;
+  }
+  lastPress_ = {&window, button, at, time};
+  return false;
+}
+
 void Win32Backend::BeginMove(Win32Window& window) { PostMessageW(window.Handle(), kStartMove, 0, 0); }
 
 LRESULT CALLBACK Win32Backend::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -270,22 +289,19 @@ LRESULT Win32Backend::Handle(Win32Window& window, UINT message, WPARAM wParam, L
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDBLCLK:
-    case WM_MBUTTONDBLCLK:
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
     case WM_MBUTTONUP: {
       bool up = message == WM_LBUTTONUP || message == WM_RBUTTONUP || message == WM_MBUTTONUP;
-      bool dbl = message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDBLCLK;
       out.Kind = up ? EventKind::MouseUp : EventKind::MouseDown;
-      out.Button = message == WM_RBUTTONDOWN || message == WM_RBUTTONUP || message == WM_RBUTTONDBLCLK ? mbRight
-                   : message == WM_MBUTTONDOWN || message == WM_MBUTTONUP || message == WM_MBUTTONDBLCLK
-                       ? mbMiddle
-                       : mbLeft;
+      out.Button = message == WM_RBUTTONDOWN || message == WM_RBUTTONUP ? mbRight
+                   : message == WM_MBUTTONDOWN || message == WM_MBUTTONUP ? mbMiddle
+                                                                          : mbLeft;
       out.X = window.ToProgram(SignedLow(lParam));
       out.Y = window.ToProgram(SignedHigh(lParam));
-      out.Shift = MouseShift(wParam) | (dbl ? ssDouble : 0);
+      out.Shift = MouseShift(wParam);
+      if (!up && JudgeDoubleClick(window, out.Button, {SignedLow(lParam), SignedHigh(lParam)}, GetMessageTime()))
+        out.Shift |= ssDouble;
       Queue(out);
       return 0;
     }

@@ -1,6 +1,6 @@
 // The Windows backend: the Win32 API directly.
-// Implements: WS_POPUP windows kept on top, and tooltips that take no focus; mouse, keys and
-//   typed text (UTF-16 to 1251); WM_PAINT from the retained pixels; the system's move loop; pointer
+// Implements: WS_POPUP windows kept on top, and tooltips that take no focus; mouse (double clicks
+//   judged with the square of each window's dpi), keys and typed text (UTF-16 to 1251); WM_PAINT from the retained pixels; the system's move loop; pointer
 //   shapes; the clipboard; the system's message box (MessageBoxW); Beep; a wait on a waitable
 //   timer at the deadline; WM_QUIT and the session's end as the Quit event.
 // From os/BackendBase: the window list, the event queue (a freed window takes its events with
@@ -76,6 +76,7 @@ class Win32Backend : public BackendBase<Win32Window> {
   void ArmLoopTimer(std::int64_t deadline);
   std::intptr_t SystemLoop(Win32Window& window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
   void ShowPointerShape();
+  bool JudgeDoubleClick(Win32Window& window, TMouseButton button, TPoint at, long time);
 
   std::int64_t origin_ = 0;     // QueryPerformanceCounter at start
   std::int64_t frequency_ = 1;  // its ticks per second
@@ -93,4 +94,11 @@ class Win32Backend : public BackendBase<Win32Window> {
   bool onMessageFiber_ = false;
   bool convertedThread_ = false;
   PointerShape pointerShape_ = PointerShape::Arrow;
+  struct Press {
+    Win32Window* Window = nullptr;
+    TMouseButton Button = mbLeft;
+    TPoint At;  // in the window's pixels
+    long Time = 0;
+  };
+  Press lastPress_;  // the first of a pair that may become a double click
 };

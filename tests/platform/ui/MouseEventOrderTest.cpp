@@ -1,6 +1,8 @@
 // The order of mouse events: press, release, click, capture, double click, enter and leave.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/ui/Control.h"
 #include "tests/platform/ui/RecordingControl.h"
 #include "tests/support/HeadlessApp.h"
@@ -162,6 +164,39 @@ TEST_F(MouseEventOrder, ASecondPressTooLateOrTooFarIsAPlainPress) {
     ASSERT_EQ(log.size(), 6u);
     EXPECT_EQ(log[3], c.isDouble ? "a.dblclick" : "a.down(L " + std::to_string(10 + c.dx) + ",5)")
         << c.delayMs << " ms, " << c.dx << " px";
+  }
+}
+
+// The double-click square at a scale is the one a per-monitor-aware Windows program reads:
+// SM_CXDOUBLECLK's 4 pixels at 96 dpi times dpi / 96, half of it either way of the first press.
+TEST(DoubleClickReach, IsHalfTheWindowsSquareScaledToTheScreensDpi) {
+  const struct {
+    int quarters, reach;
+  } cases[] = {{4, 2}, {5, 2}, {6, 3}, {7, 3}, {8, 4}, {10, 5}, {12, 6}, {16, 8}};
+  for (const auto& c : cases) {
+    for (bool vertical : {false, true}) {
+      for (int d : {c.reach, c.reach + 1}) {
+        HeadlessApp app(TScale::FromQuarters(c.quarters));
+        EventLog log;
+        TForm* form = app.ShowForm(100, 60);
+        auto* target = new RecordingGraphic(form, log, "t");
+        target->SetBounds(0, 0, 100, 60);
+        target->SetParent(form);
+        HeadlessWindow* window = &HeadlessApp::WindowOf(*form);
+        const TPoint first{40, 40}, second{40 + (vertical ? 0 : d), 40 + (vertical ? d : 0)};
+        app.Backend().MouseMove(window, first.X, first.Y);
+        app.App().ProcessMessages();
+        app.Backend().MouseDown(window, first.X, first.Y);
+        app.Backend().MouseUp(window, first.X, first.Y);
+        app.Backend().AdvanceClock(100);
+        app.Backend().MouseMove(window, second.X, second.Y);
+        app.Backend().MouseDown(window, second.X, second.Y);
+        app.Backend().MouseUp(window, second.X, second.Y);
+        app.App().ProcessMessages();
+        const bool isDouble = std::find(log.begin(), log.end(), "t.dblclick") != log.end();
+        EXPECT_EQ(isDouble, d <= c.reach) << "quarters " << c.quarters << (vertical ? " down " : " across ") << d;
+      }
+    }
   }
 }
 

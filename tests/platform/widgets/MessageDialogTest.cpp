@@ -71,7 +71,8 @@ class MessageDialogTest : public ::testing::Test {
   int mainClicks = 0;
 };
 
-TEST_F(MessageDialogTest, TheErrorBoxShowsTheSignTheTextAndTheButtonCentredOnTheMainWindow) {
+TEST_F(MessageDialogTest, TheErrorBoxShowsTheSignTheTextAndTheButtonCentredOnTheScreen) {
+  app.Backend().SetScreens({{0, 0, 1280, 1024}});
   for (unsigned flags : {MB_OK | MB_ICONERROR, MB_OK}) {
     SCOPED_TRACE(flags);
     TMessageDialog box(nullptr, Utf8ToAnsi("Не удалось записать файл\rВторая строка"), Utf8ToAnsi("Ошибка загрузки настроек"),
@@ -83,8 +84,10 @@ TEST_F(MessageDialogTest, TheErrorBoxShowsTheSignTheTextAndTheButtonCentredOnThe
     EXPECT_EQ(AnsiToUtf8(window.Options().Title), "Ошибка загрузки настроек");
     EXPECT_TRUE(window.Options().StayOnTop);
     TRect b = window.Bounds();
-    EXPECT_NEAR(b.Left + b.Width() / 2, 189 + 117 / 2, 1);
-    EXPECT_NEAR(b.Top + b.Height() / 2, 170 + 83 / 2, 1);
+    EXPECT_NEAR(b.Left + b.Width() / 2, 640, 1);
+    EXPECT_NEAR(b.Top + b.Height() / 2, 512, 1);
+    // The timer stays in sight.
+    EXPECT_TRUE(b.Intersect(main->BoundsRect()).IsEmpty());
 
     const TRect all{0, 0, screen.Width(), screen.Height()};
     const int red = Count(screen, all, IsRed);
@@ -150,37 +153,26 @@ TEST(MessageDialogScale, TheErrorSignIsDrawnAtTheScreensPixels) {
   }
 }
 
-TEST_F(MessageDialogTest, ABoxForAWindowAtTheScreensEdgeLiesWhollyOnThatScreen) {
+// As the system's boxes: centred on the screen that holds the main window, the first one when
+// none does (saved positions reach both ends of the 32-bit range), and wholly on it.
+TEST_F(MessageDialogTest, ABoxIsCentredOnTheScreenThatHoldsTheMainWindow) {
   app.Backend().SetScreens({{0, 0, 1280, 1024}, {1280, 0, 2560, 1024}});
-  main->SetBounds(1200, 960, 117, 83);
-  TMessageDialog box(nullptr, "Unable to write to /home/user/Zorvik.ini", "Zorvik", MB_OK | MB_ICONERROR);
-  box.Show();
-  TRect b = HeadlessApp::WindowOf(box).Bounds();
-  EXPECT_EQ(b.Right, 1280);
-  EXPECT_EQ(b.Bottom, 1024);
-  EXPECT_GT(b.Width(), 200);
-}
-
-// Saved positions reach both ends of the 32-bit range; the box still goes to the screen's
-// corner nearest the window.
-TEST_F(MessageDialogTest, ABoxForAWindowAtTheEndsOfTheRangeLiesAtTheNearestCorner) {
-  app.Backend().SetScreens({{0, 0, 1280, 1024}});
   constexpr int kMax = std::numeric_limits<int>::max();
   constexpr int kMin = std::numeric_limits<int>::min();
-  struct Case {
-    int Left, Top;
-    bool Right, Bottom;
-  };
-  for (const Case& c : {Case{kMax, kMin, true, false}, Case{kMin, kMax, false, true}, Case{kMax, kMax, true, true},
-                        Case{kMin, kMin, false, false}}) {
+  const struct {
+    int Left, Top, CentreX;
+  } cases[] = {{1200, 960, 640}, {1500, 100, 1920}, {2450, 950, 1920}, {kMax, kMin, 640}, {kMin, kMax, 640},
+               {kMax, kMax, 640}, {kMin, kMin, 640}};
+  for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.Left) + ", " + std::to_string(c.Top));
     main->SetLeft(c.Left);
     main->SetTop(c.Top);
     TMessageDialog box(nullptr, "Unable to write to /home/user/Zorvik.ini", "Zorvik", MB_OK | MB_ICONERROR);
     box.Show();
     TRect b = HeadlessApp::WindowOf(box).Bounds();
-    EXPECT_EQ(c.Right ? b.Right : b.Left, c.Right ? 1280 : 0);
-    EXPECT_EQ(c.Bottom ? b.Bottom : b.Top, c.Bottom ? 1024 : 0);
+    EXPECT_GT(b.Width(), 200);
+    EXPECT_NEAR(b.Left + b.Width() / 2, c.CentreX, 1);
+    EXPECT_NEAR(b.Top + b.Height() / 2, 512, 1);
   }
 }
 
