@@ -1,8 +1,9 @@
 // The Windows backend: the Win32 API directly.
 // Implements: WS_POPUP windows kept on top, and tooltips that take no focus; mouse (double clicks
-//   judged with the square of each window's dpi), keys and typed text (UTF-16 to 1251); WM_PAINT from the retained pixels; the system's move loop; pointer
-//   shapes; the clipboard; the system's message box (MessageBoxW); Beep; a wait on a waitable
-//   timer at the deadline; WM_QUIT and the session's end as the Quit event.
+//   judged with the square of each window's dpi), keys and typed text (UTF-16 to 1251); WM_PAINT
+//   from the retained pixels; the system's move loop; pointer shapes; the clipboard; the system's
+//   message box (MessageBoxW); Beep; a wait on a waitable timer at the deadline; WM_QUIT and the
+//   session's end as the Quit event.
 // From os/BackendBase: the window list, the event queue (a freed window takes its events with
 //   it), the text engine's lifetime and the one Quit per request.
 //   Per-monitor dpi awareness (the manifest): each window at its monitor's scale, WM_DPICHANGED
