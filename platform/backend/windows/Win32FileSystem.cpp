@@ -125,7 +125,6 @@ std::wstring TempPrefix(const std::wstring& name) { return L"." + name + L"."; }
 
 struct TempFile {
   std::wstring Path;
-  DWORD Owner = 0;  // the process that wrote it
   bool Whole = false;
   FILETIME Written{};
 };
@@ -155,7 +154,7 @@ std::vector<TempFile> StaleTemps(const std::wstring& directory, const std::wstri
       continue;
     }
     if (GetLastError() != ERROR_INVALID_PARAMETER) continue;  // it runs, under someone else
-    stale.push_back({directory + L"\\" + entry, pid, kind == L".new", found.ftLastWriteTime});
+    stale.push_back({directory + L"\\" + entry, kind == L".new", found.ftLastWriteTime});
   } while (FindNextFileW(search, &found));
   FindClose(search);
   return stale;
@@ -268,9 +267,8 @@ void PutBack(HANDLE file, const std::string& bytes) {
 
 // Writes the new bytes over the old ones and cuts the file to their length, so that the file and
 // its other names stay; no other process may open it meanwhile, and one that has it open is
-// waited for. The part past the old end is
-// written first: when the disk cannot take it, no old byte has changed yet. On any failure the
-// old bytes are put back, in the room that they had.
+// waited for. The part past the old end is written first: when the disk cannot take it, no old
+// byte has changed yet. On any failure the old bytes are put back, in the room that they had.
 bool RewriteInPlace(const std::wstring& target, const std::string& bytes, ULONGLONG deadline) {
   FileHandle file(INVALID_HANDLE_VALUE);
   RetryWhileBusy(

@@ -125,8 +125,9 @@ TEST(Win32FileSave, ASaveWaitsForAnotherThatHoldsTheFileOnBothWays) {
     TempWorkingDirectory dir;
     const std::string path = dir.File("Zorvik.ini");
     WriteWholeFile(path, kOld);
-    if (otherNames)
+    if (otherNames) {
       ASSERT_TRUE(CreateHardLinkW(Utf8ToWide(dir.File("other.ini")).c_str(), Utf8ToWide(path).c_str(), nullptr));
+    }
     // As the other instance's rewrite holds it (no sharing), and as its read does.
     for (DWORD share : {DWORD{0}, DWORD{FILE_SHARE_READ | FILE_SHARE_WRITE}}) {
       SCOPED_TRACE(share);
