@@ -18,8 +18,9 @@ namespace {
 // The program's smallest window, its compact one, in units; the scale is capped so that it fits.
 constexpr int kCompactWidth = 117;
 constexpr int kCompactHeight = 83;
-// The sizes at which the program draws its icon, in units: the large one and the small one.
-constexpr int kIconUnits = 32;
+// The sizes at which the program draws its icon, in units: the large one (the window's own, see
+// TApplication's icon) and the small one.
+constexpr int kIconUnits = 48;
 constexpr int kSmallIconUnits = 16;
 
 // Posted by BeginSystemMove: the move loop starts from the message fiber, after the press that

@@ -188,6 +188,10 @@ void Win32Window::SetIcon(const TSurface& icon) {
   DeleteObject(color);
   DeleteObject(mask);
   if (!made) return;
+  // The small icon first: a window with a large icon but no small one gets a copy of the large one
+  // at the system's small size (Wine makes it), which at an absurd dpi takes memory by the
+  // gigabyte. The class's small icon is capped already.
+  SendMessageW(window_, WM_SETICON, ICON_SMALL, static_cast<LPARAM>(GetClassLongPtrW(window_, GCLP_HICONSM)));
   SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(made));
   if (icon_) DestroyIcon(static_cast<HICON>(icon_));
   icon_ = made;
