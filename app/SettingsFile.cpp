@@ -33,9 +33,16 @@ constexpr EditSetting kEditSettings[] = {
     {"Timer", "Sec", ViewItem::TimerSecEdit, kDefaultSeconds},
 };
 
+AnsiString& SettingsFolder() {
+  static AnsiString folder;
+  return folder;
+}
+
 // Joined without looking at the directory's last character, so a root directory gives two
 // separators in a row.
-AnsiString SettingsPath() { return GetCurrentDir() + PathSeparator() + kFileName; }
+AnsiString SettingsPath() {
+  return (SettingsFolder().empty() ? GetCurrentDir() : SettingsFolder()) + PathSeparator() + kFileName;
+}
 
 // One line of the error report, ending with its carriage return.
 AnsiString ReadErrorLine(const AnsiString& section, const AnsiString& key, bool reset) {
@@ -45,6 +52,8 @@ AnsiString ReadErrorLine(const AnsiString& section, const AnsiString& key, bool 
 }
 
 }  // namespace
+
+void SetSettingsFolder(const AnsiString& folder) { SettingsFolder() = folder; }
 
 void ReadSetting(const AnsiString& section, const AnsiString& key, AnsiString& value) {
   TIniFile ini(SettingsPath());
@@ -58,8 +67,11 @@ void WriteSetting(const AnsiString& section, const AnsiString& key, const AnsiSt
 
 void LoadSettings() {
   MainForm->SetPanelWidth(kCompactWidth);
+  // A save that a kill cut short on a file system that cannot replace a file in one step may
+  // have left the new file whole beside a missing one: it takes the name before anything looks.
+  RecoverReplacement(SettingsPath());
   // The bare name: the same file in the working directory that the reads open.
-  if (!FileExists(kFileName)) {
+  if (!FileExists(SettingsFolder().empty() ? kFileName : SettingsPath())) {
     MainForm->SetChecked(ViewItem::XPCheckBox1, true);
     for (const EditSetting& setting : kEditSettings) MainForm->SetText(setting.Edit, IntToStr(setting.Fallback));
     return;

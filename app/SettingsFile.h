@@ -1,7 +1,12 @@
-// The settings file Zorvik.ini in the current working directory.
+// The settings file Zorvik.ini in the current working directory, or in the installed program's
+// own settings folder.
 #pragma once
 
 #include "platform/core/Types.h"
+
+// The folder of the settings file from now on; empty: the working directory, as it is at each
+// read and write.
+void SetSettingsFolder(const AnsiString& folder);
 
 // Reads one value; "Error" when the file, the section or the key is not there. Never fails.
 void ReadSetting(const AnsiString& section, const AnsiString& key, AnsiString& value);

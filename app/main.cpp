@@ -1,14 +1,17 @@
 // Zorvik's program body.
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
 
 #include "app/AppIcon.h"
+#include "app/SettingsFile.h"
 #include "app/Unit1.h"
-#include "platform/ui/Application.h"
-#include "platform/core/Exception.h"
-#include "platform/widgets/MessageDialog.h"
 #include "platform/backend/PlatformBackend.h"
+#include "platform/core/Exception.h"
+#include "platform/files/FileSystem.h"
+#include "platform/ui/Application.h"
+#include "platform/widgets/MessageDialog.h"
 
 int main() {
   std::unique_ptr<Backend> backend;
@@ -19,6 +22,9 @@ int main() {
     return 1;
   }
   SetCurrentBackend(backend.get());
+  // The installed program keeps its settings in its per-user folder, whatever folder it was
+  // started in (a shortcut whose "Start in" folder is gone starts it in another).
+  SetSettingsFolder(InstalledSettingsFolder("Zorvik"));
   TMessageDialog::Install();
   int status = 0;
   {
@@ -32,9 +38,16 @@ int main() {
       Application->Run();
       status = Application->ExitCode();
     } catch (const std::exception& e) {
-      // The window could not be built: say why, in the same box as any other error.
-      Application->ShowException(e);
+      // The window could not be built, or an error box could not be shown: say why, in the same
+      // box as any other error, or where no box can be shown either (it needs a usable font), on
+      // standard error, as for a screen that the program cannot draw on.
       status = 1;
+      try {
+        Application->ShowException(e);
+      } catch (const std::exception& box) {
+        std::fprintf(stderr, "zorvik: %s\n", e.what());
+        if (std::strcmp(box.what(), e.what()) != 0) std::fprintf(stderr, "zorvik: %s\n", box.what());
+      }
     }
   }
   MainForm = nullptr;

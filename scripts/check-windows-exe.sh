@@ -6,7 +6,7 @@ set -euo pipefail
 exe=$1
 dlls=$(x86_64-w64-mingw32-objdump -p "$exe" | awk '/DLL Name:/ { print toupper($3) }')
 grep -qx KERNEL32.DLL <<<"$dlls" || { echo "$exe: no import table read" >&2; exit 1; }
-if foreign=$(grep -vxE 'KERNEL32.DLL|USER32.DLL|GDI32.DLL|MSVCRT.DLL' <<<"$dlls"); then
+if foreign=$(grep -vxE 'KERNEL32.DLL|USER32.DLL|GDI32.DLL|ADVAPI32.DLL|MSVCRT.DLL' <<<"$dlls"); then
   echo "$exe: needs DLLs that Windows does not have: $foreign" >&2
   exit 1
 fi

@@ -88,8 +88,9 @@ class Backend {
   // Whether the system has a modal message box that shows what is asked (the error icon among
   // it). Where it has none, MessageBoxA shows the class library's own box.
   virtual bool HasNativeMessageBox() const = 0;
-  // The system's modal message box: returns the button pressed (IDOK). Asked only of a backend
-  // that has one; the others raise Exception.
+  // The system's modal message box: returns the button pressed (IDOK), or 0 when the system's box
+  // would not fit on the screen and was not shown (MessageBoxA then shows the class library's
+  // own, which fits itself). Asked only of a backend that has one; the others raise Exception.
   virtual int MessageBox(const AnsiString& text, const AnsiString& caption, unsigned flags);
   virtual AnsiString ClipboardText() = 0;
   virtual void SetClipboardText(const AnsiString& text) = 0;

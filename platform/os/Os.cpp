@@ -17,7 +17,8 @@ bool EndRequested() { return CurrentBackend().EndRequested(); }
 
 int MessageBoxA(const AnsiString& text, const AnsiString& caption, unsigned flags) {
   Backend& backend = CurrentBackend();
-  if (backend.HasNativeMessageBox()) return backend.MessageBox(text, caption, flags);
+  if (backend.HasNativeMessageBox())
+    if (const int answer = backend.MessageBox(text, caption, flags); answer != 0 || !messageBoxFallback) return answer;
   return messageBoxFallback ? messageBoxFallback(text, caption, flags) : 0;
 }
 

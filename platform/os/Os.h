@@ -9,7 +9,7 @@ void Sleep(int ms);
 // The system has asked the program to end; from then on Beep and Sleep return at once.
 bool EndRequested();
 // Modal message box owned by the application; text and caption in 1251. The backend's own box
-// where it has one, else the fallback below.
+// where it has one and it fits the screen, else the fallback below.
 int MessageBoxA(const AnsiString& text, const AnsiString& caption, unsigned flags);
 // The box that MessageBoxA shows where the backend has none of the system's: the widgets install
 // theirs (TMessageDialog::Install). Without a fallback such a call shows nothing and returns 0.

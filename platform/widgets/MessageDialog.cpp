@@ -113,26 +113,47 @@ TMessageDialog::TMessageDialog(TComponent* AOwner, const AnsiString& text, const
   Place();
 }
 
-// Centred on the screen, as the system's own boxes are, so that the timer stays in sight: on the
-// screen that holds the main window's centre (the first one before there is a main window or
-// when none holds it), and wholly on it, so that the button can always be reached.
-void TMessageDialog::Place() {
+// The point whose screen the box goes on: the main window's centre, or the first screen's before
+// there is one. In 64 bits: a saved position may be at either end of the 32-bit range.
+void TMessageDialog::Centre(std::int64_t& x, std::int64_t& y) const {
   const std::vector<TRect> screens = CurrentBackend().ScreenRects();
   if (screens.empty()) return;
   TForm* main = Application ? Application->MainForm() : nullptr;
-  const TRect* screen = &screens[0];
-  if (main && main != this) {
-    // In 64 bits: a saved position may be at either end of the 32-bit range.
-    const std::int64_t x = std::int64_t{main->Left()} + main->Width() / 2;
-    const std::int64_t y = std::int64_t{main->Top()} + main->Height() / 2;
-    auto on = std::find_if(screens.begin(), screens.end(),
-                           [&](const TRect& r) { return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom; });
-    if (on != screens.end()) screen = &*on;
+  const TForm& around = main && main != this ? *main : static_cast<const TForm&>(*this);
+  x = std::int64_t{around.Left()} + around.Width() / 2;
+  y = std::int64_t{around.Top()} + around.Height() / 2;
+  if (&around == this && !screens.empty()) {
+    x = (std::int64_t{screens[0].Left} + screens[0].Right) / 2;
+    y = (std::int64_t{screens[0].Top} + screens[0].Bottom) / 2;
   }
-  const std::int64_t centreX = (std::int64_t{screen->Left} + screen->Right) / 2;
-  const std::int64_t centreY = (std::int64_t{screen->Top} + screen->Bottom) / 2;
-  std::int64_t x = std::max<std::int64_t>(screen->Left, std::min<std::int64_t>(centreX - Width() / 2, screen->Right - Width()));
-  std::int64_t y = std::max<std::int64_t>(screen->Top, std::min<std::int64_t>(centreY - Height() / 2, screen->Bottom - Height()));
+}
+
+// The screen under the centre (else the first one), or the whole int range when none is known.
+TRect TMessageDialog::TargetScreen() const {
+  const std::vector<TRect> screens = CurrentBackend().ScreenRects();
+  if (screens.empty())
+    return {std::numeric_limits<int>::min(), std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+            std::numeric_limits<int>::max()};
+  std::int64_t x = 0, y = 0;
+  Centre(x, y);
+  auto on = std::find_if(screens.begin(), screens.end(),
+                         [&](const TRect& r) { return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom; });
+  return on != screens.end() ? *on : screens[0];
+}
+
+// Centred on the screen, as the system's own boxes are, so that the timer stays in sight: on the
+// screen that holds the main window's centre (the first one before there is a main window or
+// when none holds it), and wholly on it (Layout has made it fit), so that the button can always
+// be reached.
+void TMessageDialog::Place() {
+  const TRect screen = TargetScreen();
+  if (CurrentBackend().ScreenRects().empty()) return;
+  const std::int64_t centreX = (std::int64_t{screen.Left} + screen.Right) / 2;
+  const std::int64_t centreY = (std::int64_t{screen.Top} + screen.Bottom) / 2;
+  std::int64_t x = centreX - Width() / 2;
+  std::int64_t y = centreY - Height() / 2;
+  x = std::max<std::int64_t>(screen.Left, std::min<std::int64_t>(x, std::int64_t{screen.Right} - Width()));
+  y = std::max<std::int64_t>(screen.Top, std::min<std::int64_t>(y, std::int64_t{screen.Bottom} - Height()));
   SetBounds(static_cast<int>(x), static_cast<int>(y), Width(), Height());
 }
 
@@ -149,26 +170,42 @@ TRect TMessageDialog::IconRect() const {
   return {left, top, left + kIconSize, top + kIconSize};
 }
 
+// As the main window's scale is capped so that it fits the screen, the box fits the screen it
+// will lie on (in units, at the screen's scale): the text wraps within the screen's width, and
+// on a screen too low for all of it the text is cut and the button stays on the screen.
 void TMessageDialog::Layout(const AnsiString& text) {
+  const TRect screen = TargetScreen();
+  const std::int64_t screenWidth = std::int64_t{screen.Right} - screen.Left;
+  const std::int64_t screenHeight = std::int64_t{screen.Bottom} - screen.Top;
+  constexpr int kNarrowest = kButtonWidth + 2 * (kMargin + kFrame);
+  const int maxWidth = static_cast<int>(std::clamp<std::int64_t>(screenWidth, kNarrowest, kMaxTextWidth + 1000));
+
   TCanvas& canvas = Canvas();
   canvas.Font().Assign(Font());
-  TRect measured{0, 0, kMaxTextWidth, 0};
-  canvas.DrawText(text.empty() ? AnsiString(" ") : text, measured, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
   const int bodyTop = kFrame + kCaptionHeight + kMargin;
   const int textLeft = errorIcon_ ? IconRect().Right + kMargin : kFrame + kMargin;
+  const int textRoom = std::max(maxWidth - textLeft - kMargin - kFrame, 1);
+  TRect measured{0, 0, std::min(kMaxTextWidth, textRoom), 0};
+  canvas.DrawText(text.empty() ? AnsiString(" ") : text, measured, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+  // A word longer than the line is not broken: the label cuts it at the box's edge.
+  measured.Right = std::min(measured.Right, textRoom);
   int textTop = bodyTop;
   if (errorIcon_ && measured.Height() < kIconSize) textTop += (kIconSize - measured.Height()) / 2;
-  label_->SetBounds(textLeft, textTop, measured.Width(), measured.Height());
   const int contentBottom = std::max(textTop + measured.Height(), errorIcon_ ? IconRect().Bottom : 0);
 
   canvas.Font().SetStyle(fsBold);
   const int captionWidth = canvas.TextWidth(Caption()) + 2 * (kFrame + 4);
   canvas.Font().Assign(Font());
-  const int width = std::max({textLeft + measured.Width() + kMargin + kFrame, captionWidth, kMinWidth,
-                              kButtonWidth + 2 * (kMargin + kFrame)});
-  const int buttonTop = contentBottom + kMargin + 2;
+  const int width = std::min(
+      std::max({textLeft + measured.Width() + kMargin + kFrame, captionWidth, kMinWidth, kNarrowest}), maxWidth);
+  constexpr int kBelowButton = kButtonHeight + kMargin - 1 + kFrame;
+  int buttonTop = contentBottom + kMargin + 2;
+  if (buttonTop + kBelowButton > screenHeight)
+    buttonTop = static_cast<int>(std::max<std::int64_t>(bodyTop, screenHeight - kBelowButton));
+  label_->SetBounds(textLeft, textTop, measured.Width(),
+                    std::clamp(buttonTop - kMargin - 2 - textTop, 0, measured.Height()));
   button_->SetBounds((width - kButtonWidth) / 2, buttonTop, kButtonWidth, kButtonHeight);
-  SetBounds(Left(), Top(), width, buttonTop + kButtonHeight + kMargin - 1 + kFrame);
+  SetBounds(Left(), Top(), width, buttonTop + kBelowButton);
 }
 
 void TMessageDialog::WndProc(TMessage& Message) {

@@ -3,6 +3,8 @@
 // bar, the error sign when asked, the text and an OK button that Enter, Space and Escape press.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/graphics/Bitmap.h"
 #include "platform/ui/Form.h"
 
@@ -34,6 +36,8 @@ class TMessageDialog : public TForm {
 
  private:
   void Layout(const AnsiString& text);
+  void Centre(std::int64_t& x, std::int64_t& y) const;
+  TRect TargetScreen() const;
   void Place();
 
   bool errorIcon_ = false;

@@ -60,11 +60,11 @@ e2e_wait_for() {
   return 1
 }
 
-# Starts Xvfb on a free display number (Xvfb picks it), with a screen of depth $1 (default 24),
-# and exports DISPLAY.
+# Starts Xvfb on a free display number (Xvfb picks it), with a screen of depth $1 (default 24)
+# and the size in E2E_SCREEN (default 1024x768), and exports DISPLAY.
 e2e_start_x() {
   local file="$E2E_TMP/displayfd" number=
-  e2e_spawn Xvfb -displayfd 3 -screen 0 "1024x768x${1:-24}" -nolisten tcp -noreset 3>"$file" 2>"$E2E_OUT/xvfb.log"
+  e2e_spawn Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768}x${1:-24}" -nolisten tcp -noreset 3>"$file" 2>"$E2E_OUT/xvfb.log"
   for ((i = 0; i < 200; i++)); do
     number=$(head -n1 "$file")
     [ -n "$number" ] && break

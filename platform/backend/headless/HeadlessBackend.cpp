@@ -76,7 +76,7 @@ bool HeadlessBackend::WaitEvent(InputEvent& event, std::int64_t deadline) {
 
 int HeadlessBackend::MessageBox(const AnsiString& text, const AnsiString& caption, unsigned flags) {
   messageBoxes_.push_back({text, caption, flags});
-  return IDOK;
+  return nativeMessageBoxFits_ ? IDOK : 0;
 }
 
 void HeadlessBackend::Beep(int frequency, int durationMs) {

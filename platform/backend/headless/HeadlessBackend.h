@@ -96,6 +96,8 @@ class HeadlessBackend : public BackendBase<HeadlessWindow> {
   // Off: the backend has no box of the system's, so that the class library shows its own on the
   // headless windows; MessageBoxes() records only the system's boxes.
   void SetNativeMessageBox(bool value) { nativeMessageBox_ = value; }
+  // The system's box would be larger than the screen: MessageBox records the call and returns 0.
+  void SetNativeMessageBoxFits(bool value) { nativeMessageBoxFits_ = value; }
   void AdvanceClock(std::int64_t ms) { now_ += ms; }
   bool HasPendingEvents() const { return HasQueued(); }
   // Input on a window, at its client coordinates in screen pixels; each posts one event.
@@ -158,4 +160,5 @@ class HeadlessBackend : public BackendBase<HeadlessWindow> {
   std::vector<MessageBoxCall> messageBoxes_;
   std::vector<PointerShape> pointerShapes_;
   bool nativeMessageBox_ = true;
+  bool nativeMessageBoxFits_ = true;
 };

@@ -12,6 +12,7 @@
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "platform/files/FileSystem.h"
 
@@ -37,6 +38,10 @@ class Descriptor {
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   int Get() const { return fd_; }
+  void Reset(int fd) {
+    if (fd_ >= 0) close(fd_);
+    fd_ = fd;
+  }
   // Closes now, for the error that close reports on some file systems.
   bool Close() {
     int fd = fd_;
@@ -132,16 +137,19 @@ bool FollowLinks(std::string& path) {
   }
 }
 
-// The names of new files beside target: "." target "." pid "." counter ".tmp".
+// The names of new files beside target: "." target "." pid "." counter, then ".tmp" while it is
+// written and ".new" once it is whole.
 std::string TempPrefix(const std::string& baseName) { return "." + baseName + "."; }
 
-// The process that wrote a file of that name, or 0 when the name is not one of ours.
-pid_t TempOwner(const std::string& entry, const std::string& prefix) {
-  static const std::string kSuffix = ".tmp";
-  if (entry.size() <= prefix.size() + kSuffix.size() || entry.compare(0, prefix.size(), prefix) != 0 ||
-      entry.compare(entry.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0)
-    return 0;
-  const std::string middle = entry.substr(prefix.size(), entry.size() - prefix.size() - kSuffix.size());
+// The process that wrote a file of that name, or 0 when the name is not one of ours; whole tells
+// a ".new" file from a ".tmp" one.
+pid_t TempOwner(const std::string& entry, const std::string& prefix, bool& whole) {
+  static const std::string kWritten = ".tmp", kWhole = ".new";
+  if (entry.size() <= prefix.size() + kWritten.size() || entry.compare(0, prefix.size(), prefix) != 0) return 0;
+  const std::string suffix = entry.substr(entry.size() - kWritten.size());
+  if (suffix != kWritten && suffix != kWhole) return 0;
+  whole = suffix == kWhole;
+  const std::string middle = entry.substr(prefix.size(), entry.size() - prefix.size() - kWritten.size());
   const std::size_t dot = middle.find('.');
   if (dot == 0 || dot == std::string::npos || dot > 9 || dot + 1 == middle.size()) return 0;
   if (middle.find_first_not_of("0123456789") != dot || middle.find_first_not_of("0123456789", dot + 1) != std::string::npos)
@@ -149,34 +157,74 @@ pid_t TempOwner(const std::string& entry, const std::string& prefix) {
   return static_cast<pid_t>(std::stol(middle.substr(0, dot)));
 }
 
-// Removes the new files of replacements that were cut short by the end of their process (a kill,
-// a crash, a power cut); a file of a process that still runs is its replacement under way.
-void RemoveStaleTemps(const std::string& directory, const std::string& baseName) {
+struct TempFile {
+  std::string Path;
+  bool Whole = false;
+  timespec Written{};
+};
+
+// The new files of replacements that were cut short by the end of their process (a kill, a crash,
+// a power cut), our own regular files only; a file of a process that still runs is its
+// replacement under way.
+std::vector<TempFile> StaleTemps(const std::string& directory, const std::string& baseName) {
+  std::vector<TempFile> stale;
   DIR* dir = opendir(directory.c_str());
-  if (!dir) return;
+  if (!dir) return stale;
   const std::string prefix = TempPrefix(baseName);
   while (dirent* entry = readdir(dir)) {
-    const pid_t pid = TempOwner(entry->d_name, prefix);
+    bool whole = false;
+    const pid_t pid = TempOwner(entry->d_name, prefix, whole);
     if (pid <= 0 || pid == getpid() || kill(pid, 0) == 0 || errno != ESRCH) continue;
     const std::string name = directory + "/" + entry->d_name;
     struct stat st;
-    if (lstat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid()) unlink(name.c_str());
+    if (lstat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid())
+      stale.push_back({name, whole, st.st_mtim});
   }
   closedir(dir);
+  return stale;
 }
 
-// Opens a new file beside the target that no one else uses, or returns -1.
-int CreateTempBeside(const std::string& directory, const std::string& baseName, mode_t mode, std::string& tempName) {
+// When the target is missing, the newest whole new file that a process left takes its name.
+void Recover(const std::string& directory, const std::string& baseName) {
+  const std::string target = directory + "/" + baseName;
+  struct stat st;
+  if (lstat(target.c_str(), &st) == 0 || errno != ENOENT) return;
+  const TempFile* newest = nullptr;
+  const std::vector<TempFile> stale = StaleTemps(directory, baseName);
+  for (const TempFile& temp : stale)
+    if (temp.Whole &&
+        (!newest || temp.Written.tv_sec > newest->Written.tv_sec ||
+         (temp.Written.tv_sec == newest->Written.tv_sec && temp.Written.tv_nsec > newest->Written.tv_nsec)))
+      newest = &temp;
+  if (!newest) return;
+  // Without replacing: a file that has taken the name meanwhile is the newer one. A file system
+  // without hard links takes a rename, after one more look.
+  if (link(newest->Path.c_str(), target.c_str()) == 0)
+    unlink(newest->Path.c_str());
+  else if (errno != EEXIST && lstat(target.c_str(), &st) != 0 && errno == ENOENT)
+    rename(newest->Path.c_str(), target.c_str());
+}
+
+// Removes the new files that processes which no longer run left beside the target, after the
+// missing target has taken the newest whole one.
+void RemoveStaleTemps(const std::string& directory, const std::string& baseName) {
+  Recover(directory, baseName);
+  for (const TempFile& temp : StaleTemps(directory, baseName)) unlink(temp.Path.c_str());
+}
+
+// Opens a new file beside the target that no one else uses, or returns -1. base is its name
+// without the ".tmp".
+int CreateTempBeside(const std::string& directory, const std::string& baseName, mode_t mode, std::string& base) {
   static unsigned counter = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    tempName = directory + "/" + TempPrefix(baseName) + std::to_string(getpid()) + "." + std::to_string(counter++) + ".tmp";
-    int fd = open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    base = directory + "/" + TempPrefix(baseName) + std::to_string(getpid()) + "." + std::to_string(counter++);
+    int fd = open((base + ".tmp").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
 }
 
-enum class Outcome { Done, Failed, NotThisWay };
+enum class Outcome { Done, Failed, NotThisWay, Stopped };
 
 // The new file beside the target takes its name. old is the target as it is, or null when there
 // is none yet.
@@ -184,13 +232,14 @@ Outcome ReplaceByRename(const std::string& target, const struct stat* old, const
   const std::string directory = DirectoryOf(target);
   const std::string baseName = NameOf(target);
   RemoveStaleTemps(directory, baseName);
-  std::string tempName;
+  std::string base;
   // Private from its first byte, even if the process is killed before it takes the name: the
   // old file's bits for its owner (a new file is its owner's alone), the others' bits only once
   // the group is the old file's.
   const mode_t mode = old ? old->st_mode & S_IRWXU : S_IRUSR | S_IWUSR;
-  Descriptor temp(CreateTempBeside(directory, baseName, mode, tempName));
+  Descriptor temp(CreateTempBeside(directory, baseName, mode, base));
   if (temp.Get() < 0) return old ? Outcome::NotThisWay : Outcome::Failed;
+  const std::string tempName = base + ".tmp", wholeName = base + ".new";
   bool ok = WriteAll(temp.Get(), bytes, 0);
   if (ok && old) {
     // The new file is ours already; its group may be the folder's or our own, and only a group
@@ -206,15 +255,21 @@ Outcome ReplaceByRename(const std::string& target, const struct stat* old, const
   }
   ok = ok && fsync(temp.Get()) == 0;
   ok = temp.Close() && ok;
-  ok = ok && rename(tempName.c_str(), target.c_str()) == 0;
+  if (ok && !ContinueReplacement(ReplaceStep::Written)) return Outcome::Stopped;
+  ok = ok && rename(tempName.c_str(), wholeName.c_str()) == 0;
   if (!ok) {
     unlink(tempName.c_str());
+    return Outcome::Failed;
+  }
+  if (!ContinueReplacement(ReplaceStep::Whole)) return Outcome::Stopped;
+  if (rename(wholeName.c_str(), target.c_str()) != 0) {
+    unlink(wholeName.c_str());
     return Outcome::Failed;
   }
   // The rename itself reaches the disk only with the directory.
   Descriptor dir(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.Get() >= 0) fsync(dir.Get());
-  return Outcome::Done;
+  return ContinueReplacement(ReplaceStep::Replaced) ? Outcome::Done : Outcome::Stopped;
 }
 
 // A file that someone keeps locked is still read, as if no lock were there; the wait for it is
@@ -273,6 +328,9 @@ AnsiString GetCurrentDir() {
   return error ? AnsiString(".") : AnsiString(dir.string());
 }
 
+// The launcher enters the folder (dist/zorvik-launch.in).
+AnsiString InstalledSettingsFolder(const AnsiString&) { return {}; }
+
 FileReadResult ReadFileBytes(const AnsiString& name, std::string& bytes) {
   bytes.clear();
   // The links that a save would refuse to follow are not followed for reading either: the program
@@ -281,6 +339,10 @@ FileReadResult ReadFileBytes(const AnsiString& name, std::string& bytes) {
   if (!FollowLinks(target)) return FileReadResult::Failed;
   // Not blocking: a pipe in the file's place must not stop the program.
   Descriptor file(open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
+  if (file.Get() < 0 && errno == ENOENT) {
+    Recover(DirectoryOf(target), NameOf(target));
+    file.Reset(open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
+  }
   if (file.Get() < 0) return errno == ENOENT ? FileReadResult::Missing : FileReadResult::Failed;
   struct stat st;
   if (fstat(file.Get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kFileSizeLimit) return FileReadResult::Failed;
@@ -288,6 +350,11 @@ FileReadResult ReadFileBytes(const AnsiString& name, std::string& bytes) {
   if (ReadAll(file.Get(), bytes)) return FileReadResult::Ok;
   bytes.clear();
   return FileReadResult::Failed;
+}
+
+void RecoverReplacement(const AnsiString& name) {
+  std::string target = name;
+  if (FollowLinks(target) && !NameOf(target).empty()) Recover(DirectoryOf(target), NameOf(target));
 }
 
 bool ReplaceFileBytes(const AnsiString& name, const std::string& bytes) {

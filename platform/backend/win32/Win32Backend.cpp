@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/core/Exception.h"
@@ -14,6 +15,14 @@
 #include "platform/backend/windows/WindowsApi.h"
 
 namespace {
+
+// The program's smallest window, its compact one, in units; the scale is capped so that it fits.
+constexpr int kCompactWidth = 117;
+constexpr int kCompactHeight = 83;
+// The sizes at which the program draws its icon, in units: the large one (the window's own, see
+// TApplication's icon) and the small one.
+constexpr int kIconUnits = 48;
+constexpr int kSmallIconUnits = 16;
 
 // Posted by BeginSystemMove: the move loop starts from the message fiber, after the press that
 // asked for it has been handled.
@@ -28,6 +37,41 @@ constexpr int kToneStepMs = 50;
 
 // The backend whose message box is up, for its thread timer's procedure.
 Win32Backend* boxOwner = nullptr;
+
+// What MessageBoxW returns for a box that FitBox ended unseen: no button has this id.
+constexpr INT_PTR kBoxTooLarge = 0x7FF0;
+// The hook that watches for the system's box while MessageBox waits for it.
+HHOOK boxHook = nullptr;
+
+// The system lays its box out for the monitor's dpi and centres it, but does not fit it: at a
+// high dpi on a small screen the OK button lies off the screen. As the box is activated, before
+// it is first drawn, it is moved wholly onto its monitor's work area, or, larger than that area,
+// ended unseen, so that the program shows its own box, which fits.
+LRESULT CALLBACK FitBox(int code, WPARAM wParam, LPARAM lParam) {
+  // Once for each box: a box that the user has moved partly off the screen stays there.
+  static HWND fitted = nullptr;
+  if (code == HCBT_ACTIVATE && reinterpret_cast<HWND>(wParam) != fitted) {
+    HWND box = reinterpret_cast<HWND>(wParam);
+    wchar_t name[8] = {};
+    RECT r{};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (GetClassNameW(box, name, 8) && std::wstring_view(name) == L"#32770" && GetWindowRect(box, &r) &&
+        GetMonitorInfoW(MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST), &monitor)) {
+      fitted = box;
+      const RECT& work = monitor.rcWork;
+      const LONG width = r.right - r.left, height = r.bottom - r.top;
+      if (width > work.right - work.left || height > work.bottom - work.top) {
+        EndDialog(box, kBoxTooLarge);
+        return 1;  // not activated
+      }
+      const LONG x = std::clamp(r.left, work.left, work.right - width);
+      const LONG y = std::clamp(r.top, work.top, work.bottom - height);
+      if (x != r.left || y != r.top) SetWindowPos(box, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
 
 TShiftState KeyShift() {
   TShiftState shift = 0;
@@ -68,19 +112,19 @@ Win32Backend::Win32Backend() : origin_(Counter()) {
   windowClass.style = 0;
   windowClass.lpfnWndProc = &Win32Backend::WindowProc;
   windowClass.hInstance = instance;
-  windowClass.hIcon = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
-                                                    GetSystemMetrics(SM_CYICON), 0));
-  windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
-                                                      GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.lpszClassName = kWindowClass;
   {
     // The system's dpi: the scale of the pointer's and the screens' places, and of a window
     // until it knows its monitor's.
     HDC screen = GetDC(nullptr);
-    SetScale(TScale::ForDpi(GetDeviceCaps(screen, LOGPIXELSX)));
+    SetScale(ScaleFor(GetDeviceCaps(screen, LOGPIXELSX), GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)));
     ReleaseDC(nullptr, screen);
   }
+  const int largeIcon = IconSize(GetSystemMetrics(SM_CXICON), kIconUnits, Scale());
+  const int smallIcon = IconSize(GetSystemMetrics(SM_CXSMICON), kSmallIconUnits, Scale());
+  windowClass.hIcon = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, largeIcon, largeIcon, 0));
+  windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, smallIcon, smallIcon, 0));
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.lpszClassName = kWindowClass;
   if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
     throw Exception("cannot register the window class (error " + std::to_string(GetLastError()) + ")");
   // A timer on the deadline itself: a time-out in whole milliseconds ends on the system's clock
@@ -105,6 +149,14 @@ Win32Backend::~Win32Backend() {
   if (convertedThread_) ConvertFiberToThread();
   if (waitTimer_) CloseHandle(waitTimer_);
   UnregisterClassW(kWindowClass, GetModuleHandleW(nullptr));
+}
+
+TScale Win32Backend::ScaleFor(double dpi, int width, int height) {
+  return TScale::ForDpi(dpi).FittingIn(kCompactWidth, kCompactHeight, std::max(width, 0), std::max(height, 0));
+}
+
+int Win32Backend::IconSize(int systemSize, int units, TScale scale) {
+  return systemSize > 0 ? std::min(systemSize, scale.Map(units)) : scale.Map(units);
 }
 
 std::int64_t Win32Backend::NowMs() {
@@ -458,15 +510,19 @@ void Win32Backend::ShowPointerShape() {
 }
 
 // The box's own loop serves the program's due timers and repaints, as it delivers the classic
-// platform's window timer: the countdown goes on behind the box.
+// platform's window timer: the countdown goes on behind the box. A box that would not fit the
+// screen is not shown (FitBox): 0.
 int Win32Backend::MessageBox(const AnsiString& text, const AnsiString& caption, unsigned flags) {
   Win32Backend* outer = std::exchange(boxOwner, this);
   ++openBoxes_;
   ArmDueTimer(NowMs());
-  MessageBoxW(MainHandle(), AnsiToWide(text).c_str(), AnsiToWide(caption).c_str(), flags);
+  HHOOK outerHook = std::exchange(boxHook, SetWindowsHookExW(WH_CBT, &FitBox, nullptr, GetCurrentThreadId()));
+  const int answer = MessageBoxW(MainHandle(), AnsiToWide(text).c_str(), AnsiToWide(caption).c_str(), flags);
+  if (boxHook) UnhookWindowsHookEx(boxHook);
+  boxHook = outerHook;
   if (--openBoxes_ == 0) ArmDueTimer(-1);
   boxOwner = outer;
-  return IDOK;
+  return answer == kBoxTooLarge ? 0 : IDOK;
 }
 
 void Win32Backend::ArmDueTimer(std::int64_t deadline) {

@@ -2,7 +2,8 @@
 // Implements: WS_POPUP windows kept on top, and tooltips that take no focus; mouse (double clicks
 //   judged with the square of each window's dpi), keys and typed text (UTF-16 to 1251); WM_PAINT
 //   from the retained pixels; the system's move loop; pointer shapes; the clipboard; the system's
-//   message box (MessageBoxW); Beep; a wait on a waitable timer at the deadline; WM_QUIT and the
+//   message box (MessageBoxW), moved onto the screen, or left to the program's own box when
+//   larger than the screen; Beep; a wait on a waitable timer at the deadline; WM_QUIT and the
 //   session's end as the Quit event.
 // From os/BackendBase: the window list, the event queue (a freed window takes its events with
 //   it), the text engine's lifetime and the one Quit per request.
@@ -50,6 +51,14 @@ class Win32Backend : public BackendBase<Win32Window> {
   void Beep(int frequency, int durationMs) override;
   void Sleep(int ms) override;
   void SetDueService(std::function<std::int64_t()> service) override { dueService_ = std::move(service); }
+
+  // The scale for a dpi on a monitor of width x height pixels: dpi / 96 in quarter steps, capped
+  // so that the program's smallest window, its compact one of 117 x 83 units, fits the monitor,
+  // as on Linux (LogPixels of 30000 under Wine, or 384 dpi on a 320 x 240 screen).
+  static TScale ScaleFor(double dpi, int width, int height);
+  // The size of a class icon: the system's, but no larger than the program draws its icon of
+  // `units` at the scale (an absurd system size would take memory by the gigabyte).
+  static int IconSize(int systemSize, int units, TScale scale);
 
   // Called by Win32Window.
   void BeginMove(Win32Window& window);

@@ -21,13 +21,31 @@ BITMAPINFO TopDownInfo(int width, int height) {
   return info;
 }
 
-// GetDpiForWindow is Windows 10's; before it, the system's scale stands for every monitor.
+// The size of the monitor that holds most of a rectangle, in its pixels.
+void MonitorSize(const RECT& r, int& width, int& height) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  width = height = 0;
+  if (GetMonitorInfoW(MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST), &monitor)) {
+    width = monitor.rcMonitor.right - monitor.rcMonitor.left;
+    height = monitor.rcMonitor.bottom - monitor.rcMonitor.top;
+  }
+}
+
+// GetDpiForWindow is Windows 10's; before it, the system's scale stands for every monitor. Capped
+// so that the compact window fits the window's monitor.
 TScale WindowScale(HWND window, TScale system) {
   using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
   static const auto getDpi = reinterpret_cast<GetDpiForWindowFn>(
       reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
   if (getDpi)
-    if (UINT dpi = getDpi(window)) return TScale::ForDpi(dpi);
+    if (UINT dpi = getDpi(window)) {
+      RECT r{};
+      GetWindowRect(window, &r);
+      int width = 0, height = 0;
+      MonitorSize(r, width, height);
+      return Win32Backend::ScaleFor(dpi, width, height);
+    }
   return system;
 }
 
@@ -76,13 +94,25 @@ void Win32Window::SetBounds(const TRect& screenBounds) {
                SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
 
+// The system suggests the rectangle for the new dpi itself; where the scale is capped below it
+// (a small monitor), the window keeps the suggested corner and takes its size at the capped scale.
 void Win32Window::DpiChanged(unsigned dpi, const TRect& suggested) {
-  scale_ = TScale::ForDpi(dpi);
-  if (suggested.Width() != retained_.Width() || suggested.Height() != retained_.Height()) {
-    retained_ = TSurface(std::max(suggested.Width(), 1), std::max(suggested.Height(), 1));
+  const RECT r{suggested.Left, suggested.Top, suggested.Right, suggested.Bottom};
+  int width = 0, height = 0;
+  MonitorSize(r, width, height);
+  const TScale scale = Win32Backend::ScaleFor(dpi, width, height);
+  TRect place = suggested;
+  if (scale != TScale::ForDpi(dpi)) {
+    const TRect units = Bounds();
+    place.Right = place.Left + scale.Map(std::max(units.Width(), 1));
+    place.Bottom = place.Top + scale.Map(std::max(units.Height(), 1));
+  }
+  scale_ = scale;
+  if (place.Width() != retained_.Width() || place.Height() != retained_.Height()) {
+    retained_ = TSurface(std::max(place.Width(), 1), std::max(place.Height(), 1));
     presented_ = false;
   }
-  SetWindowPos(window_, nullptr, suggested.Left, suggested.Top, suggested.Width(), suggested.Height(),
+  SetWindowPos(window_, nullptr, place.Left, place.Top, place.Width(), place.Height(),
                SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
 
@@ -158,6 +188,10 @@ void Win32Window::SetIcon(const TSurface& icon) {
   DeleteObject(color);
   DeleteObject(mask);
   if (!made) return;
+  // The small icon first: a window with a large icon but no small one gets a copy of the large one
+  // at the system's small size (Wine makes it), which at an absurd dpi takes memory by the
+  // gigabyte. The class's small icon is capped already.
+  SendMessageW(window_, WM_SETICON, ICON_SMALL, static_cast<LPARAM>(GetClassLongPtrW(window_, GCLP_HICONSM)));
   SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(made));
   if (icon_) DestroyIcon(static_cast<HICON>(icon_));
   icon_ = made;

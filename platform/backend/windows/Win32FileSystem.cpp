@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/backend/windows/WidePath.h"
 #include "platform/backend/windows/WindowsApi.h"
@@ -88,62 +89,175 @@ void SplitPath(const std::wstring& path, std::wstring& directory, std::wstring& 
   name = path.substr(slash + 1);
 }
 
-// The names of new files beside the target: "." name "." process id "." counter ".tmp".
+// How long a save waits for another process that holds the file (another instance saving or
+// reading it) before it gives up, as on Linux, so that a file held forever cannot hang the program.
+constexpr ULONGLONG kWriteWaitMs = 2000;
+// How long a read waits for a rewrite in place to end; one takes milliseconds, so a file held
+// longer is someone else's, and the reads of that file go on without waiting for it again.
+constexpr ULONGLONG kReadWaitMs = 100;
+constexpr DWORD kRetryPauseMs = 10;
+
+// Tries again while attempt fails with an error that busy accepts (someone else holds the file),
+// until the deadline (GetTickCount64). The last error stays the attempt's.
+template <class Attempt, class Busy>
+bool RetryWhileBusy(ULONGLONG deadline, Attempt attempt, Busy busy) {
+  for (;;) {
+    if (attempt()) return true;
+    const DWORD error = GetLastError();
+    if (!busy(error) || GetTickCount64() >= deadline) {
+      SetLastError(error);
+      return false;
+    }
+    ::Sleep(kRetryPauseMs);
+  }
+}
+
+// Another process has the file open in a way that excludes this open.
+bool SharingConflict(DWORD error) { return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION; }
+
+// A file that is open cannot be renamed over: Windows refuses it unless every handle shares
+// deletion, Wine whenever it is open at all, with access denied.
+bool RenameConflict(DWORD error) { return SharingConflict(error) || error == ERROR_ACCESS_DENIED; }
+
+// The names of new files beside the target: "." name "." process id "." counter, then ".tmp"
+// while it is written and ".new" once it is whole.
 std::wstring TempPrefix(const std::wstring& name) { return L"." + name + L"."; }
 
-// Removes the new files that a process that no longer runs left beside the target.
-void RemoveStaleTemps(const std::wstring& directory, const std::wstring& name) {
+struct TempFile {
+  std::wstring Path;
+  bool Whole = false;
+  FILETIME Written{};
+};
+
+// The new files beside the target that processes which no longer run have left.
+std::vector<TempFile> StaleTemps(const std::wstring& directory, const std::wstring& name) {
+  std::vector<TempFile> stale;
   const std::wstring prefix = TempPrefix(name);
   WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileW((directory + L"\\" + prefix + L"*.tmp").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return;
+  HANDLE search = FindFirstFileW((directory + L"\\" + prefix + L"*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return stale;
   do {
-    std::wstring entry = found.cFileName;
-    std::size_t dot = entry.find(L'.', prefix.size());
-    if (dot == std::wstring::npos || dot == prefix.size()) continue;
-    DWORD pid = 0;
-    bool digits = true;
-    for (std::size_t i = prefix.size(); i < dot; ++i) {
-      if (entry[i] < L'0' || entry[i] > L'9' || pid > 100'000'000) digits = false;
-      pid = pid * 10 + static_cast<DWORD>(entry[i] - L'0');
-    }
-    if (!digits || pid == GetCurrentProcessId()) continue;
+    const std::wstring entry = found.cFileName;
+    const std::size_t dot = entry.find(L'.', prefix.size());
+    const std::size_t suffix = entry.rfind(L'.');
+    if (dot == std::wstring::npos || dot == prefix.size() || dot > prefix.size() + 9 || suffix <= dot + 1) continue;
+    const std::wstring kind = entry.substr(suffix);
+    if ((kind != L".tmp" && kind != L".new") || (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) continue;
+    const auto digits = [&](std::size_t from, std::size_t to) {
+      return std::all_of(entry.begin() + from, entry.begin() + to, [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+    };
+    if (!digits(prefix.size(), dot) || !digits(dot + 1, suffix)) continue;
+    const DWORD pid = static_cast<DWORD>(std::stoul(entry.substr(prefix.size(), dot - prefix.size())));
+    if (pid == GetCurrentProcessId()) continue;
     if (HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid)) {
       CloseHandle(process);
       continue;
     }
     if (GetLastError() != ERROR_INVALID_PARAMETER) continue;  // it runs, under someone else
-    DeleteFileW((directory + L"\\" + entry).c_str());
+    stale.push_back({directory + L"\\" + entry, kind == L".new", found.ftLastWriteTime});
   } while (FindNextFileW(search, &found));
   FindClose(search);
+  return stale;
 }
 
-// Writes the bytes to a new file beside the target, which then takes its place. False, with no new
-// file left behind, when the folder does not take new files or the exchange fails.
-bool ReplaceThroughTemp(const std::wstring& target, DWORD attributes, const std::string& bytes) {
+// When the target is missing, the newest whole new file that a process left takes its name.
+void Recover(const std::wstring& directory, const std::wstring& name) {
+  const std::wstring target = directory + L"\\" + name;
+  if (GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES || GetLastError() != ERROR_FILE_NOT_FOUND) return;
+  const TempFile* newest = nullptr;
+  const std::vector<TempFile> stale = StaleTemps(directory, name);
+  for (const TempFile& temp : stale)
+    if (temp.Whole && (!newest || CompareFileTime(&temp.Written, &newest->Written) > 0)) newest = &temp;
+  // Without replacing: a file that has taken the name meanwhile is the newer one.
+  if (newest) MoveFileExW(newest->Path.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
+}
+
+// Removes the new files that processes which no longer run left beside the target, after the
+// missing target has taken the newest whole one.
+void RemoveStaleTemps(const std::wstring& directory, const std::wstring& name) {
+  Recover(directory, name);
+  for (const TempFile& temp : StaleTemps(directory, name)) DeleteFileW(temp.Path.c_str());
+}
+
+// A file's security descriptor, or an empty one when it cannot be read.
+std::vector<unsigned char> SecurityOf(const std::wstring& path, SECURITY_INFORMATION what) {
+  DWORD needed = 0;
+  GetFileSecurityW(path.c_str(), what, nullptr, 0, &needed);
+  std::vector<unsigned char> descriptor(needed);
+  if (needed == 0 || !GetFileSecurityW(path.c_str(), what, descriptor.data(), needed, &needed)) descriptor.clear();
+  return descriptor;
+}
+
+// The new file takes the old one's access list, as ReplaceFileW keeps it. False when the new file
+// would belong to someone else than the old one does (a file that another user owns, or one
+// saved by an administrator whose files the Administrators group owns), or when the old file's
+// security cannot be read or given: the file is then rewritten in place, which keeps all of it.
+bool TakeSecurity(const std::wstring& old, const std::wstring& temp) {
+  std::vector<unsigned char> oldOwner = SecurityOf(old, OWNER_SECURITY_INFORMATION);
+  std::vector<unsigned char> newOwner = SecurityOf(temp, OWNER_SECURITY_INFORMATION);
+  std::vector<unsigned char> access = SecurityOf(old, DACL_SECURITY_INFORMATION);
+  if (oldOwner.empty() || newOwner.empty() || access.empty()) return false;
+  PSID a = nullptr, b = nullptr;
+  BOOL defaulted = FALSE;
+  if (!GetSecurityDescriptorOwner(oldOwner.data(), &a, &defaulted) ||
+      !GetSecurityDescriptorOwner(newOwner.data(), &b, &defaulted) || !a || !b || !EqualSid(a, b))
+    return false;
+  return SetFileSecurityW(temp.c_str(), DACL_SECURITY_INFORMATION, access.data()) != 0;
+}
+
+enum class Outcome { Done, Stopped, NotThisWay };
+
+// Writes the bytes to a new file beside the target, which then takes its name in one step of the
+// file system (MoveFileExW, a rename that replaces), keeping the old file's attributes and access
+// list. NotThisWay, with no new file left behind, when the folder does not take new files, the
+// old file's security cannot be kept, or the exchange fails; Stopped when the test hook stops it.
+//
+// Not ReplaceFileW: Wine's moves the old file away, removes it and only then moves the new one in,
+// so that a kill in between leaves no file under the name. What MoveFileExW does not keep, and
+// ReplaceFileW would: the old file's alternate data streams, object id and encryption (an
+// encrypted file is rewritten in place), and its creation time and short name unless NTFS's
+// tunnelling gives them back.
+Outcome ReplaceThroughTemp(const std::wstring& target, DWORD attributes, const std::string& bytes, ULONGLONG deadline) {
+  if (attributes & FILE_ATTRIBUTE_ENCRYPTED) return Outcome::NotThisWay;
   std::wstring directory, name;
   SplitPath(target, directory, name);
   RemoveStaleTemps(directory, name);
   static unsigned counter = 0;
-  std::wstring temp;
+  std::wstring base;
   HANDLE created = INVALID_HANDLE_VALUE;
   for (int attempt = 0; attempt < 100 && created == INVALID_HANDLE_VALUE; ++attempt) {
-    temp = directory + L"\\" + TempPrefix(name) + std::to_wstring(GetCurrentProcessId()) + L"." +
-           std::to_wstring(counter++) + L".tmp";
-    created = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (created == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) return false;
+    base = directory + L"\\" + TempPrefix(name) + std::to_wstring(GetCurrentProcessId()) + L"." +
+           std::to_wstring(counter++);
+    created =
+        CreateFileW((base + L".tmp").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (created == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) return Outcome::NotThisWay;
   }
   FileHandle file(created);
-  if (!file.Valid()) return false;
+  if (!file.Valid()) return Outcome::NotThisWay;
+  const std::wstring temp = base + L".tmp", whole = base + L".new";
   bool ok = WriteAll(file.Get(), bytes, 0) && FlushFileBuffers(file.Get());
   ok = file.Close() && ok;
-  // ReplaceFileW keeps the target's attributes and security on Windows; Wine's keeps neither, so
-  // the attributes go on the new file first.
-  ok = ok && SetFileAttributesW(temp.c_str(),
-                                attributes & kKeptAttributes ? attributes & kKeptAttributes : FILE_ATTRIBUTE_NORMAL);
-  ok = ok && ReplaceFileW(target.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
-  if (!ok) DeleteFileW(temp.c_str());
-  return ok;
+  if (ok && !ContinueReplacement(ReplaceStep::Written)) return Outcome::Stopped;
+  ok = ok && MoveFileExW(temp.c_str(), whole.c_str(), MOVEFILE_WRITE_THROUGH);
+  if (!ok) {
+    DeleteFileW(temp.c_str());
+    return Outcome::NotThisWay;
+  }
+  if (!ContinueReplacement(ReplaceStep::Whole)) return Outcome::Stopped;
+  ok = SetFileAttributesW(whole.c_str(),
+                          attributes & kKeptAttributes ? attributes & kKeptAttributes : FILE_ATTRIBUTE_NORMAL) &&
+       TakeSecurity(target, whole) &&
+       RetryWhileBusy(
+           deadline,
+           [&] {
+             return MoveFileExW(whole.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+           },
+           RenameConflict);
+  if (!ok) {
+    DeleteFileW(whole.c_str());
+    return Outcome::NotThisWay;
+  }
+  return ContinueReplacement(ReplaceStep::Replaced) ? Outcome::Done : Outcome::Stopped;
 }
 
 // Makes an open file hold bytes again, for a rewrite that failed on its way.
@@ -152,12 +266,19 @@ void PutBack(HANDLE file, const std::string& bytes) {
 }
 
 // Writes the new bytes over the old ones and cuts the file to their length, so that the file and
-// its other names stay; no other process may open it meanwhile. The part past the old end is
-// written first: when the disk cannot take it, no old byte has changed yet. On any failure the
-// old bytes are put back, in the room that they had.
-bool RewriteInPlace(const std::wstring& target, const std::string& bytes) {
-  FileHandle file(CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr));
+// its other names stay; no other process may open it meanwhile, and one that has it open is
+// waited for. The part past the old end is written first: when the disk cannot take it, no old
+// byte has changed yet. On any failure the old bytes are put back, in the room that they had.
+bool RewriteInPlace(const std::wstring& target, const std::string& bytes, ULONGLONG deadline) {
+  FileHandle file(INVALID_HANDLE_VALUE);
+  RetryWhileBusy(
+      deadline,
+      [&] {
+        file.Reset(CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr));
+        return file.Valid();
+      },
+      SharingConflict);
   if (!file.Valid()) return false;
   std::string old;
   if (!ReadAll(file.Get(), old)) return false;
@@ -213,7 +334,69 @@ bool OpenTarget(const std::wstring& name, std::wstring& target, BY_HANDLE_FILE_I
   return GetFileInformationByHandle(file.Get(), &info) != 0;
 }
 
+// A text value of the user's registry, or "" when it is not there.
+std::wstring UserRegistryText(const std::wstring& key, const wchar_t* value) {
+  DWORD size = 0;
+  if (RegGetValueW(HKEY_CURRENT_USER, key.c_str(), value, RRF_RT_REG_SZ, nullptr, nullptr, &size) != ERROR_SUCCESS)
+    return {};
+  std::wstring text(size / sizeof(wchar_t) + 1, L'\0');
+  size = static_cast<DWORD>(text.size() * sizeof(wchar_t));
+  if (RegGetValueW(HKEY_CURRENT_USER, key.c_str(), value, RRF_RT_REG_SZ, nullptr, text.data(), &size) != ERROR_SUCCESS)
+    return {};
+  text.resize(text.find(L'\0'));
+  return text;
+}
+
+// Whether two paths name the same folder, whatever their spelling (case, short names, links).
+bool SameFolder(const std::wstring& a, const std::wstring& b) {
+  BY_HANDLE_FILE_INFORMATION info[2]{};
+  const std::wstring* paths[2] = {&a, &b};
+  for (int i = 0; i < 2; ++i) {
+    FileHandle folder(CreateFileW(paths[i]->c_str(), FILE_READ_ATTRIBUTES,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                  FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!folder.Valid() || !GetFileInformationByHandle(folder.Get(), &info[i])) return false;
+  }
+  return info[0].dwVolumeSerialNumber == info[1].dwVolumeSerialNumber &&
+         info[0].nFileIndexHigh == info[1].nFileIndexHigh && info[0].nFileIndexLow == info[1].nFileIndexLow;
+}
+
+// The folder that holds the running program.
+std::wstring ProgramFolder() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return {};
+    if (length < path.size()) {
+      path.resize(length);
+      break;
+    }
+    path.resize(path.size() * 2);
+  }
+  std::wstring directory, name;
+  SplitPath(path, directory, name);
+  return directory;
+}
+
+// Makes a folder and the folders above it that are missing.
+void MakeFolders(const std::wstring& folder) {
+  for (std::size_t at = folder.find_first_of(L"\\/", 3);; at = folder.find_first_of(L"\\/", at + 1)) {
+    CreateDirectoryW(folder.substr(0, at).c_str(), nullptr);
+    if (at == std::wstring::npos) return;
+  }
+}
+
 }  // namespace
+
+AnsiString InstalledSettingsFolder(const AnsiString& product) {
+  const std::wstring key = L"Software\\" + Utf8ToWide(product);
+  const std::wstring program = UserRegistryText(key, L"Program");
+  std::wstring settings = UserRegistryText(key, L"Settings");
+  if (program.empty() || settings.empty() || !SameFolder(program, ProgramFolder())) return {};
+  while (settings.size() > 3 && (settings.back() == L'\\' || settings.back() == L'/')) settings.pop_back();
+  MakeFolders(settings);
+  return WideToUtf8(settings);
+}
 
 AnsiString PathSeparator() { return "\\"; }
 
@@ -234,18 +417,44 @@ AnsiString GetCurrentDir() {
 
 FileReadResult ReadFileBytes(const AnsiString& name, std::string& bytes) {
   bytes.clear();
-  FileHandle file(CreateFileW(Utf8ToWide(name).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.Valid()) {
+  const std::wstring wide = Utf8ToWide(name);
+  // A file that stayed held past the wait, by its name.
+  static std::wstring held;
+  FileHandle file(INVALID_HANDLE_VALUE);
+  const bool opened = RetryWhileBusy(
+      GetTickCount64() + (held == wide ? 0 : kReadWaitMs),
+      [&] {
+        file.Reset(CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr));
+        return file.Valid();
+      },
+      SharingConflict);
+  if (!opened) {
     DWORD error = GetLastError();
-    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? FileReadResult::Missing
-                                                                          : FileReadResult::Failed;
+    if (SharingConflict(error)) held = wide;
+    if (error != ERROR_FILE_NOT_FOUND)
+      return error == ERROR_PATH_NOT_FOUND ? FileReadResult::Missing : FileReadResult::Failed;
+    RecoverReplacement(name);
+    file.Reset(CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.Valid()) {
+      error = GetLastError();
+      return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? FileReadResult::Missing
+                                                                            : FileReadResult::Failed;
+    }
   }
+  if (held == wide) held.clear();
   // Only a file on disk: a pipe or a device in its place must not stop the program.
   if (GetFileType(file.Get()) != FILE_TYPE_DISK) return FileReadResult::Failed;
   if (ReadAll(file.Get(), bytes)) return FileReadResult::Ok;
   bytes.clear();
   return FileReadResult::Failed;
+}
+
+void RecoverReplacement(const AnsiString& name) {
+  std::wstring directory, base;
+  SplitPath(Utf8ToWide(name), directory, base);
+  if (!base.empty()) Recover(directory, base);
 }
 
 // The read-only attribute makes a file read-only for everyone, as on the original platform.
@@ -255,10 +464,15 @@ bool ReplaceFileBytes(const AnsiString& name, const std::string& bytes) {
   bool created = false;
   if (!OpenTarget(Utf8ToWide(name), target, info, created)) return false;
   if (info.dwFileAttributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) return false;
+  // One wait for another process that holds the file, whichever way the save goes.
+  const ULONGLONG deadline = GetTickCount64() + kWriteWaitMs;
   // A file with other names is changed where it is, so that they all see the new bytes.
-  if ((info.nNumberOfLinks == 1 && ReplaceThroughTemp(target, info.dwFileAttributes, bytes)) ||
-      RewriteInPlace(target, bytes))
-    return true;
+  if (info.nNumberOfLinks == 1) {
+    const Outcome outcome = ReplaceThroughTemp(target, info.dwFileAttributes, bytes, deadline);
+    if (outcome == Outcome::Done) return true;
+    if (outcome == Outcome::Stopped) return false;
+  }
+  if (RewriteInPlace(target, bytes, deadline)) return true;
   if (created) DeleteFileW(target.c_str());
   return false;
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Windows installer under Wine, silent: it installs for the user alone (the program, its
 # licence, the settings folder, a Start-menu shortcut that starts the program there, an uninstall
-# entry); the program started from the shortcut saves Zorvik.ini in the settings folder; the
-# same installer again and a newer version replace it in place, an older version over a newer
+# entry); the program started from the shortcut saves Zorvik.ini in the settings folder, and
+# makes that folder again when it is gone; the same installer again and a newer version replace it in place, an older version over a newer
 # one is refused with a message; the uninstall removes the program and the shortcut and keeps
 # Zorvik.ini. Wine grants every user every right, so the no-elevation flag is read from the
 # package itself.
@@ -96,6 +96,22 @@ xdotool click 1
 e2e_wait_for 300 test -f "$settings_dir/Zorvik.ini" || e2e_fail "no Zorvik.ini in $settings_dir"
 e2e_wait_for 300 bash -c '! xdotool search --name "^Zorvik$"' || e2e_fail "the window did not close"
 e2e_has_line "$settings_dir/Zorvik.ini" "Position_X=189" || e2e_fail "settings: $(cat "$settings_dir/Zorvik.ini")"
+
+# With the settings folder gone, the shortcut starts the program in whatever folder the shell
+# gives; the installed program makes its folder again and saves there, and nowhere else.
+rm -rf "$settings_dir"
+here=$PWD
+e2e_spawn bash "$E2E_ROOT/scripts/wine-run.sh" "$WINEPREFIX" start /unix "$shortcut"
+id=$(e2e_wait_exe_window "Zorvik")
+e2e_wait_geometry "$id" "189 170 117 83"
+e2e_pointer_to 295 181
+xdotool click 1
+e2e_wait_for 300 test -f "$settings_dir/Zorvik.ini" || e2e_fail "no Zorvik.ini in $settings_dir after it was removed"
+e2e_wait_for 300 bash -c '! xdotool search --name "^Zorvik$"' || e2e_fail "the window did not close"
+e2e_has_line "$settings_dir/Zorvik.ini" "Position_X=189" || e2e_fail "settings: $(cat "$settings_dir/Zorvik.ini")"
+strays=$(find "$WINEPREFIX/drive_c" "$here" "$E2E_TMP" -maxdepth 6 -name Zorvik.ini ! -path "$settings_dir/Zorvik.ini" 2>/dev/null || true)
+[ -z "$strays" ] || e2e_fail "settings saved elsewhere: $strays"
+
 printf '[Timer]\r\nMin=7\r\n' >>"$settings_dir/Zorvik.ini"
 settings=$(cat "$settings_dir/Zorvik.ini")
 

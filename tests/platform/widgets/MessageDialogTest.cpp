@@ -236,3 +236,68 @@ TEST_F(MessageDialogTest, TheEndOfTheApplicationEndsTheBoxWithoutAnAnswer) {
 }
 
 }  // namespace
+
+// The box fits the screen as the main window does, at any scale: on a small screen the text
+// wraps within the screen's width, and where it is too low for all of the text the text is cut
+// and the OK button stays on the screen. Screens in pixels.
+TEST(MessageDialogFit, ABoxLargerThanTheScreenIsFittedToItWithItsButtonOnTheScreen) {
+  AnsiString report;
+  for (const char* key : {"Application\\Position_X", "Application\\Position_Y", "Beep\\Enabled", "Beep\\Repeat",
+                          "Beep\\Freq", "Beep\\Duration", "Timer\\Min", "Timer\\Sec"})
+    report += Utf8ToAnsi("Ошибка чтения записи [") + key + Utf8ToAnsi("] (сброшено)\r");
+  const struct {
+    int Quarters;
+    TRect Screen;
+  } cases[] = {
+      {4, {0, 0, 1280, 1024}},  // room for the box as it is
+      {4, {0, 0, 320, 240}},    // 320 x 240 at 100 %
+      {10, {0, 0, 320, 240}},   // at 250 %, the largest scale at which the window fits it
+      {16, {-480, 0, 0, 360}},  // 4 times a screen just larger than the window, left of the first
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Quarters);
+    HeadlessApp app(TScale::FromQuarters(c.Quarters));
+    app.Backend().SetScreens({c.Screen});
+    TMessageDialog box(nullptr, report, Utf8ToAnsi("Ошибка загрузки настроек"), MB_OK | MB_ICONERROR);
+    box.Show();
+    app.App().ProcessMessages();
+    const TRect b = HeadlessApp::WindowOf(box).ScreenBounds();
+    SCOPED_TRACE(std::to_string(b.Left) + " " + std::to_string(b.Top) + " " + std::to_string(b.Width()) + "x" +
+                 std::to_string(b.Height()));
+    EXPECT_GE(b.Left, c.Screen.Left);
+    EXPECT_GE(b.Top, c.Screen.Top);
+    EXPECT_LE(b.Right, c.Screen.Right);
+    EXPECT_LE(b.Bottom, c.Screen.Bottom);
+    const TRect button = box.Button()->BoundsRect();
+    EXPECT_GE(button.Left, 0);
+    EXPECT_LE(button.Right, box.Width());
+    EXPECT_LE(button.Bottom, box.Height());
+    const TRect text = box.TextLabel()->BoundsRect();
+    EXPECT_LE(text.Right, box.Width());
+    EXPECT_LE(text.Bottom, button.Top);
+    if (c.Screen.Width() >= 1280) {
+      EXPECT_GE(text.Height(), 8 * 12) << "all eight lines where there is room";
+    }
+    // The button takes its click where it is (the backend's events are in the screen's pixels).
+    const TScale scale = TScale::FromQuarters(c.Quarters);
+    app.Backend().Click(box.Window(), scale.Map(button.Left + 10), scale.Map(button.Top + 10));
+    app.App().ProcessMessages();
+    EXPECT_EQ(box.ModalResult(), mrOk);
+    SaveSurfaceIfFailed(HeadlessApp::WindowOf(box).Screen());
+  }
+}
+
+// The system's box that would not fit the screen is not shown (the Windows backend ends it
+// before it is drawn): the class library's own box, which fits, takes its place.
+TEST_F(MessageDialogTest, ASystemBoxLargerThanTheScreenGivesWayToTheOwnBox) {
+  app.Backend().SetNativeMessageBox(true);
+  app.Backend().SetNativeMessageBoxFits(false);
+  bool ownBox = false;
+  EXPECT_EQ(Show([&](TMessageDialog& box) {
+              ownBox = true;
+              box.SetModalResult(mrOk);
+            }),
+            IDOK);
+  EXPECT_TRUE(ownBox);
+  ASSERT_EQ(app.Backend().MessageBoxes().size(), 1u);  // the system was asked first
+}

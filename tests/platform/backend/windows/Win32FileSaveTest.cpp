@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/backend/windows/WidePath.h"
@@ -72,6 +74,93 @@ TEST(Win32FileSave, TheFileKeepsItsAttributes) {
 
   EXPECT_EQ(ReadWholeFile(path), kNew);
   EXPECT_EQ(GetFileAttributesW(wide.c_str()), before);
+}
+
+std::uint64_t FileIdOf(const std::string& path) {
+  HANDLE file = CreateFileW(Utf8ToWide(path).c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+  BY_HANDLE_FILE_INFORMATION info{};
+  const bool ok = file != INVALID_HANDLE_VALUE && GetFileInformationByHandle(file, &info);
+  if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+  return ok ? (std::uint64_t{info.nFileIndexHigh} << 32 | info.nFileIndexLow) : 0;
+}
+
+// A file with one name is replaced by a new one in one step (MoveFileExW), not rewritten.
+TEST(Win32FileSave, AFileWithOneNameIsReplacedByANewFileBesideIt) {
+  TempWorkingDirectory dir;
+  const std::string path = dir.File("Zorvik.ini");
+  WriteWholeFile(path, kOld);
+  const std::uint64_t before = FileIdOf(path);
+
+  ASSERT_TRUE(ReplaceFileBytes(path, kNew));
+
+  EXPECT_EQ(ReadWholeFile(path), kNew);
+  EXPECT_NE(FileIdOf(path), before);
+  EXPECT_EQ(TempsIn(dir.Path()), 0);
+}
+
+// Another process holds the file open (another instance reading or rewriting it) for a while.
+class HeldFile {
+ public:
+  HeldFile(const std::string& path, DWORD share, std::chrono::milliseconds hold)
+      : file_(CreateFileW(Utf8ToWide(path).c_str(), GENERIC_READ | GENERIC_WRITE, share, nullptr, OPEN_EXISTING,
+                          FILE_ATTRIBUTE_NORMAL, nullptr)),
+        thread_([this, hold] {
+          std::this_thread::sleep_for(hold);
+          CloseHandle(file_);
+        }) {}
+  ~HeldFile() { thread_.join(); }
+  bool Held() const { return file_ != INVALID_HANDLE_VALUE; }
+
+ private:
+  HANDLE file_;
+  std::thread thread_;
+};
+
+// Two instances closing together: the one that finds the file held waits for it, up to 2 s, on
+// both ways of saving, as the Linux build waits for the other's lock.
+TEST(Win32FileSave, ASaveWaitsForAnotherThatHoldsTheFileOnBothWays) {
+  for (bool otherNames : {false, true}) {
+    SCOPED_TRACE(otherNames ? "rewritten in place" : "replaced by a new file");
+    TempWorkingDirectory dir;
+    const std::string path = dir.File("Zorvik.ini");
+    WriteWholeFile(path, kOld);
+    if (otherNames) {
+      ASSERT_TRUE(CreateHardLinkW(Utf8ToWide(dir.File("other.ini")).c_str(), Utf8ToWide(path).c_str(), nullptr));
+    }
+    // As the other instance's rewrite holds it (no sharing), and as its read does.
+    for (DWORD share : {DWORD{0}, DWORD{FILE_SHARE_READ | FILE_SHARE_WRITE}}) {
+      SCOPED_TRACE(share);
+      const auto start = std::chrono::steady_clock::now();
+      {
+        HeldFile other(path, share, std::chrono::milliseconds(400));
+        ASSERT_TRUE(other.Held());
+        EXPECT_TRUE(ReplaceFileBytes(path, kNew));
+      }
+      EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+      EXPECT_EQ(ReadWholeFile(path), kNew);
+      WriteWholeFile(path, kOld);
+    }
+    EXPECT_EQ(TempsIn(dir.Path()), 0);
+  }
+}
+
+// A file held for good does not hang the program: the save gives up after 2 s, the file as it was.
+TEST(Win32FileSave, ASaveGivesUpOnAFileHeldLongerThanTwoSeconds) {
+  TempWorkingDirectory dir;
+  const std::string path = dir.File("Zorvik.ini");
+  WriteWholeFile(path, kOld);
+  const auto start = std::chrono::steady_clock::now();
+  {
+    HeldFile other(path, 0, std::chrono::milliseconds(3000));
+    ASSERT_TRUE(other.Held());
+    EXPECT_FALSE(ReplaceFileBytes(path, kNew));
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, std::chrono::milliseconds(1900));
+    EXPECT_LT(waited, std::chrono::milliseconds(2900));
+  }
+  EXPECT_EQ(ReadWholeFile(path), kOld);
+  EXPECT_EQ(TempsIn(dir.Path()), 0);
 }
 
 // The old bytes of a file rewritten in place are read whole first, so one above the limit is not
