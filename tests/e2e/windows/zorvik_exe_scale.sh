@@ -16,7 +16,8 @@ set_dpi() {
   fi
   wineserver -w
 }
-trap 'set_dpi default; e2e_wine_cleanup' EXIT
+# The program ends first: wineserver -w would wait for one that a failed step left running.
+trap 'wineserver -k 2>/dev/null; set_dpi default; e2e_wine_cleanup' EXIT
 e2e_start_x
 e2e_start_wm
 set_dpi 144
@@ -66,9 +67,13 @@ set_dpi 384
 # than the screen. It lies wholly on the screen all the same, its OK button within reach.
 e2e_write_settings "$work" Position_X=x Position_Y=y Repeat=a Freq=b Duration=c Min=d Sec=e
 e2e_start_zorvik_exe "$work"
-box=$(e2e_wait_exe_window "Ошибка загрузки настроек")
+e2e_wait_exe_window "Ошибка загрузки настроек" >/dev/null
+# The system's box, too large for the screen, is closed before it is drawn and the program's own
+# box of the same title takes its place: the window to read is the one still there a second on.
 sleep 1
+box=$(e2e_wait_exe_window "Ошибка загрузки настроек")
 read -r x y w h <<<"$(e2e_geometry "$box")"
+[ -n "$h" ] || e2e_fail "the box went away"
 e2e_screenshot "$E2E_OUT/box-384-on-320x240.png"
 e2e_log "the box at 384 dpi on 320 x 240: $x $y $w $h"
 ((x >= 0 && y >= 0 && x + w <= 320 && y + h <= 240)) || e2e_fail "the box is not on the screen: $x $y $w $h"
