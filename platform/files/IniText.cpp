@@ -253,6 +253,13 @@ void IniText::Set(std::string_view section, std::string_view key, std::string_vi
     if (place.lastLineEnd.Empty()) added += eol;
     if (!place.lastLineBlank) added += eol;
   }
-  added += encode("[" + std::string(section) + "]") + eol + keyLine + eol;
+  // Appended piece by piece: GCC 12 at -O3 reads "[" + std::string(...) as an overlapping copy.
+  std::string header = "[";
+  header.append(section);
+  header += ']';
+  added += encode(header);
+  added += eol;
+  added += keyLine;
+  added += eol;
   bytes_.insert(at(layout.units), added);
 }
