@@ -21,9 +21,6 @@ step() {
   echo "step: $name: $((SECONDS - t0)) s" >&2
 }
 
-# background NAME COMMAND...: starts one step beside the next foreground one, its output in a
-# log that is shown when it fails; finish NAME waits for it.
-declare -A background_pids
 # A failed step ends the run: nothing started beside it goes on.
 kill_tree() {
   local child
@@ -31,6 +28,10 @@ kill_tree() {
   kill "$1" 2>/dev/null || true
 }
 trap 'for pid in $(jobs -p); do kill_tree "$pid"; done' EXIT
+
+# background NAME COMMAND...: starts one step beside the foreground ones, its output in a log
+# that is shown when it fails; finish NAME waits for it.
+declare -A background_pids
 background() {
   local name=$1
   shift
@@ -53,7 +54,7 @@ finish() {
   local took
   took=$(cat "build-logs/$name.seconds")
   timings+=("$(printf '%-26s %5d s (beside; waited %d s)' "$name" "$took" $((SECONDS - t0)))")
-  echo "step: $name: $took s, beside the step before" >&2
+  echo "step: $name: $took s, beside other steps" >&2
 }
 
 # The Linux test set; the Windows build's cross compiler, wixl and Wine install beside the build.
