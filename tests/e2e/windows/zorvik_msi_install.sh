@@ -85,30 +85,28 @@ workdir=$(sed -n 's/^workdir=//p' <<<"$link")
 [ "$(unix_path "$target")" = "$program_dir/zorvik.exe" ] || e2e_fail "the shortcut starts $target"
 [ "$(unix_path "${workdir%\\}")" = "$settings_dir" ] || e2e_fail "the shortcut starts in $workdir"
 
+# Starts the program from the shortcut and closes it with its close button: it saves its corner
+# into the settings folder ($1 says when, for the failure message).
+close_from_shortcut() {
+  e2e_spawn bash "$E2E_ROOT/scripts/wine-run.sh" "$WINEPREFIX" start /unix "$shortcut"
+  id=$(e2e_wait_exe_window "Zorvik")
+  e2e_wait_geometry "$id" "189 170 117 83"
+  e2e_pointer_to 295 181
+  xdotool click 1
+  e2e_wait_for 300 test -f "$settings_dir/Zorvik.ini" || e2e_fail "no Zorvik.ini in $settings_dir$1"
+  e2e_wait_for 300 bash -c '! xdotool search --name "^Zorvik$"' || e2e_fail "the window did not close"
+  e2e_has_line "$settings_dir/Zorvik.ini" "Position_X=189" || e2e_fail "settings: $(cat "$settings_dir/Zorvik.ini")"
+}
 # Started from the shortcut, the program saves into the settings folder.
 e2e_start_x
 e2e_start_wm
-e2e_spawn bash "$E2E_ROOT/scripts/wine-run.sh" "$WINEPREFIX" start /unix "$shortcut"
-id=$(e2e_wait_exe_window "Zorvik")
-e2e_wait_geometry "$id" "189 170 117 83"
-e2e_pointer_to 295 181
-xdotool click 1
-e2e_wait_for 300 test -f "$settings_dir/Zorvik.ini" || e2e_fail "no Zorvik.ini in $settings_dir"
-e2e_wait_for 300 bash -c '! xdotool search --name "^Zorvik$"' || e2e_fail "the window did not close"
-e2e_has_line "$settings_dir/Zorvik.ini" "Position_X=189" || e2e_fail "settings: $(cat "$settings_dir/Zorvik.ini")"
+close_from_shortcut ""
 
 # With the settings folder gone, the shortcut starts the program in whatever folder the shell
 # gives; the installed program makes its folder again and saves there, and nowhere else.
 rm -rf "$settings_dir"
 here=$PWD
-e2e_spawn bash "$E2E_ROOT/scripts/wine-run.sh" "$WINEPREFIX" start /unix "$shortcut"
-id=$(e2e_wait_exe_window "Zorvik")
-e2e_wait_geometry "$id" "189 170 117 83"
-e2e_pointer_to 295 181
-xdotool click 1
-e2e_wait_for 300 test -f "$settings_dir/Zorvik.ini" || e2e_fail "no Zorvik.ini in $settings_dir after it was removed"
-e2e_wait_for 300 bash -c '! xdotool search --name "^Zorvik$"' || e2e_fail "the window did not close"
-e2e_has_line "$settings_dir/Zorvik.ini" "Position_X=189" || e2e_fail "settings: $(cat "$settings_dir/Zorvik.ini")"
+close_from_shortcut " after it was removed"
 strays=$(find "$WINEPREFIX/drive_c" "$here" "$E2E_TMP" -maxdepth 6 -name Zorvik.ini ! -path "$settings_dir/Zorvik.ini" 2>/dev/null || true)
 [ -z "$strays" ] || e2e_fail "settings saved elsewhere: $strays"
 
