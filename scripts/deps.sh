@@ -3,13 +3,14 @@
 # building and running the program, scripts/deps.sh package for building its Debian package too,
 # scripts/deps.sh release for that and the Windows zip and installer (scripts/release.sh),
 # scripts/deps.sh test (the default) for everything the tests need, scripts/deps.sh linux-test for
-# all of that but the Windows build and Wine; packages named after the set too:
-# scripts/deps.sh [run|package|release|linux-test|test] [PACKAGE...].
+# all of that but the Windows build and Wine, scripts/deps.sh test-build for what the normal build
+# with its tests needs and nothing that only runs them; packages named after the set too:
+# scripts/deps.sh [run|package|release|test-build|linux-test|test] [PACKAGE...].
 set -euo pipefail
 
 set_name=test
 case ${1:-} in
-  run | package | release | linux-test | test)
+  run | package | release | test-build | linux-test | test)
     set_name=$1
     shift
     ;;
@@ -22,8 +23,9 @@ run_packages=(
 package_packages=(dpkg-dev file lintian)
 # The Windows program's cross compiler and wixl, which builds its installer.
 windows_packages=(g++-mingw-w64-x86-64-posix wixl)
+test_build_packages=(libgtest-dev libgmock-dev libbenchmark-dev)
 linux_test_packages=(
-  libgtest-dev libgmock-dev libbenchmark-dev
+  "${test_build_packages[@]}"
   xvfb xfonts-base xdotool x11-utils x11-apps x11-xserver-utils imagemagick openbox xclip python3 libxfixes3 strace
   desktop-file-utils appstream
   clang-14 libfuzzer-14-dev
@@ -33,6 +35,7 @@ case $set_name in
   run) packages=("${run_packages[@]}" "$@") ;;
   package) packages=("${run_packages[@]}" "${package_packages[@]}" "$@") ;;
   release) packages=("${run_packages[@]}" "${package_packages[@]}" "${windows_packages[@]}" "$@") ;;
+  test-build) packages=("${run_packages[@]}" "${test_build_packages[@]}" "$@") ;;
   linux-test) packages=("${run_packages[@]}" "${package_packages[@]}" "${linux_test_packages[@]}" "$@") ;;
   test) packages=("${run_packages[@]}" "${package_packages[@]}" "${linux_test_packages[@]}" "${windows_test_packages[@]}" "$@") ;;
 esac

@@ -57,16 +57,17 @@ finish() {
   echo "step: $name: $took s, beside other steps" >&2
 }
 
-# The Linux test set; the Windows build's cross compiler, wixl and Wine install beside the build.
-step "packages" bash scripts/deps.sh linux-test
-background "windows packages" bash scripts/deps.sh test
+# What the build needs first; the tools that only run tests (X servers, clang, the Windows
+# build's cross compiler, Wine) install beside the build, which needs none of them.
+step "packages" bash scripts/deps.sh test-build
+background "test packages" bash scripts/deps.sh test
 
 # No include runs up a rank and no loop but the control tree's and the backends' own.
 include_graph() { bash scripts/include-graph.sh >/dev/null || { bash scripts/include-graph.sh | grep -v '^ ' >&2; return 1; }; }
 step "include graph" include_graph
 
 step "build" bash scripts/build.sh build
-finish "windows packages"
+finish "test packages"
 
 # The other builds go on beside the tests, which leave a core idle most of the time.
 # Release, the build type of many distributions, builds without a warning.
