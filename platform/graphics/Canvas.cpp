@@ -96,6 +96,28 @@ struct TCanvas::TextRun {
     for (char c : Chars) w += face.Advance(static_cast<unsigned char>(c));
     return w;
   }
+  // How far the run's ink reaches past its advances, left of its start and right of its end.
+  struct Overhang {
+    int Left = 0;
+    int Right = 0;
+  };
+  Overhang Overhangs(const FontFace& face) const {
+    Overhang o;
+    const int width = Width(face);
+    int pen = 0;
+    for (char ch : Chars) {
+      const auto c = static_cast<unsigned char>(ch);
+      o.Left = std::max(o.Left, face.OverhangLeft(c) - pen);
+      pen += face.Advance(c);
+      o.Right = std::max(o.Right, face.OverhangRight(c) - (width - pen));
+    }
+    return o;
+  }
+  // The columns of its ink: its advances and its overhangs.
+  int InkWidth(const FontFace& face) const {
+    const Overhang o = Overhangs(face);
+    return o.Left + Width(face) + o.Right;
+  }
 };
 
 void TCanvas::Bind(TSurface* surface, TPoint origin, const TRect& clip, TScale scale) {
@@ -402,7 +424,7 @@ std::shared_ptr<const FontFace> TCanvas::DrawingFace(const std::shared_ptr<const
   for (int smaller = 0;; ++smaller) {
     auto drawn = engine.FaceAt(font_, scale_, smaller);
     bool fits = true;
-    for (std::size_t i = 0; i < runs.size() && fits; ++i) fits = runs[i].Width(*drawn) <= scale_.Map(cells[i]).Width();
+    for (std::size_t i = 0; i < runs.size() && fits; ++i) fits = runs[i].InkWidth(*drawn) <= scale_.Map(cells[i]).Width();
     if (fits || smaller >= most) return drawn;
   }
 }
@@ -412,9 +434,12 @@ TRect TCanvas::DrawRun(const FontFace& face, const FontFace& drawn, const TRect&
   const TRect mapped = scale_.Map(cell);
   const int width = run.Width(drawn);
   const TTextMetric& m = drawn.Metrics();
-  int x = mapped.Left;
-  if (align & DT_CENTER) x = FloorDiv2(mapped.Left + mapped.Right - width);
-  else if (align & DT_RIGHT) x = mapped.Right - width;
+  // At a scale the ink, overhangs and all, is what is placed in the cell (DrawingFace made it fit);
+  // at 1 the advances are, as the classic calls place them.
+  const TextRun::Overhang o = scale_.IsOne() ? TextRun::Overhang{} : run.Overhangs(drawn);
+  int x = mapped.Left + o.Left;
+  if (align & DT_CENTER) x = FloorDiv2(mapped.Left + mapped.Right - (o.Left + width + o.Right)) + o.Left;
+  else if (align & DT_RIGHT) x = mapped.Right - width - o.Right;
   const int y = scale_.Map(cell.Top + face.Metrics().tmAscent) - m.tmAscent;
   const TRect box{x, y, x + width, y + m.tmHeight};
   if (brush_.Style() != bsClear) {
