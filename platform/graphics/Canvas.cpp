@@ -413,9 +413,9 @@ void TCanvas::Draw(int x, int y, const TGraphic& graphic, int inset) {
 }
 
 // The font at s times its size sets some runs wider than their cells mapped (its letters round
-// up where the 96-dpi face's round down), which would cut their last letters: the largest face
-// no larger whose runs all fit their mapped cells draws them, so that text is whole and laid out
-// as at 1.
+// up where the 96-dpi face's round down), or its cells taller, which would cut their last
+// letters or their descenders: the largest face no larger whose runs, ink and cell, all fit their
+// mapped cells draws them, so that text is whole and laid out as at 1.
 std::shared_ptr<const FontFace> TCanvas::DrawingFace(const std::shared_ptr<const FontFace>& face,
                                                      std::span<const TextRun> runs, std::span<const TRect> cells) const {
   if (scale_.IsOne()) return face;
@@ -424,7 +424,10 @@ std::shared_ptr<const FontFace> TCanvas::DrawingFace(const std::shared_ptr<const
   for (int smaller = 0;; ++smaller) {
     auto drawn = engine.FaceAt(font_, scale_, smaller);
     bool fits = true;
-    for (std::size_t i = 0; i < runs.size() && fits; ++i) fits = runs[i].InkWidth(*drawn) <= scale_.Map(cells[i]).Width();
+    for (std::size_t i = 0; i < runs.size() && fits; ++i) {
+      const TRect mapped = scale_.Map(cells[i]);
+      fits = runs[i].InkWidth(*drawn) <= mapped.Width() && drawn->Metrics().tmHeight <= mapped.Height();
+    }
     if (fits || smaller >= most) return drawn;
   }
 }
@@ -440,7 +443,10 @@ TRect TCanvas::DrawRun(const FontFace& face, const FontFace& drawn, const TRect&
   int x = mapped.Left + o.Left;
   if (align & DT_CENTER) x = FloorDiv2(mapped.Left + mapped.Right - (o.Left + width + o.Right)) + o.Left;
   else if (align & DT_RIGHT) x = mapped.Right - width - o.Right;
-  const int y = scale_.Map(cell.Top + face.Metrics().tmAscent) - m.tmAscent;
+  int y = scale_.Map(cell.Top + face.Metrics().tmAscent) - m.tmAscent;
+  // On the mapped baseline, unless that puts the drawn cell past the mapped one where it would fit
+  // (GDI's faces at a scale may have a deeper descent than the 96-dpi one mapped).
+  if (!scale_.IsOne() && m.tmHeight <= mapped.Height()) y = std::clamp(y, mapped.Top, mapped.Bottom - m.tmHeight);
   const TRect box{x, y, x + width, y + m.tmHeight};
   if (brush_.Style() != bsClear) {
     std::uint32_t back = ColorToPixel(brush_.Color());
