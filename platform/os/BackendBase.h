@@ -62,7 +62,6 @@ class BackendBase : public Backend {
     if (textEngine_ && TryCurrentTextEngine() == textEngine_.get()) SetCurrentTextEngine(nullptr);
     textEngine_.reset();
   }
-  TextEngine* Engine() const { return textEngine_.get(); }
 
   void SetScale(TScale scale) { scale_ = scale; }
   // The monitors in the system's pixels with their scales; empty when they cannot be known.

@@ -83,11 +83,4 @@ TPoint ScreenLayout::CornerToUnits(const TRect& pixels) const {
   return {AxisToUnits(pixels.Left, m->Pixels.Left, m->Scale), AxisToUnits(pixels.Top, m->Pixels.Top, m->Scale)};
 }
 
-TRect ScreenLayout::ToPixels(const TRect& units) const {
-  const TScale scale = ScaleAt(units);
-  const TPoint corner = CornerToPixels(units);
-  return {corner.X, corner.Y, Clamped(std::int64_t{corner.X} + scale.Map(units.Width())),
-          Clamped(std::int64_t{corner.Y} + scale.Map(units.Height()))};
-}
-
 TPoint ScreenLayout::PointToUnits(TPoint pixels) const { return CornerToUnits({pixels.X, pixels.Y, pixels.X, pixels.Y}); }

@@ -20,7 +20,6 @@ class ScreenLayout {
   // fallback: the scale of every place while no monitor is known.
   ScreenLayout(std::vector<Monitor> monitors, TScale fallback);
 
-  const std::vector<Monitor>& Monitors() const { return monitors_; }
   // Each screen's area in units, in the monitors' order.
   std::vector<TRect> UnitRects() const;
   // The scale of a window at these bounds in units: that of the screen that holds most of it,
@@ -30,8 +29,6 @@ class ScreenLayout {
   // most of it; and back, from its bounds in pixels. Unmap after Map gives the corner again.
   TPoint CornerToPixels(const TRect& units) const;
   TPoint CornerToUnits(const TRect& pixels) const;
-  // A window's bounds in pixels at its screen's scale.
-  TRect ToPixels(const TRect& units) const;
   // The pointer: a point in pixels mapped on the screen it lies on, else on the nearest one.
   TPoint PointToUnits(TPoint pixels) const;
 

@@ -106,7 +106,6 @@ class HeadlessBackend : public BackendBase<HeadlessWindow> {
 
   // Scripting.
   void Post(const InputEvent& event);
-  void SetCursorPos(TPoint screen) { cursor_ = screen; }
   // No screens until a test gives some (their pixels): placement then keeps every position as
   // asked. SetScreens gives them the backend's scale, SetMonitors each its own.
   void SetScreens(const std::vector<TRect>& screens);
@@ -117,7 +116,6 @@ class HeadlessBackend : public BackendBase<HeadlessWindow> {
   // The system's box would be larger than the screen: MessageBox records the call and returns 0.
   void SetNativeMessageBoxFits(bool value) { nativeMessageBoxFits_ = value; }
   void AdvanceClock(std::int64_t ms) { now_ += ms; }
-  bool HasPendingEvents() const { return HasQueued(); }
   // Input on a window, at its client coordinates in screen pixels; each posts one event.
   void MouseMove(NativeWindow* window, int x, int y, TShiftState shift = 0);
   void MouseDown(NativeWindow* window, int x, int y, TMouseButton button = mbLeft, TShiftState shift = 0);
