@@ -26,6 +26,7 @@ class FirstFrameWindow : public NativeWindow {
   void SetVisible(bool visible) override { window_->SetVisible(visible); }
   void SetTitle(const AnsiString& title) override { window_->SetTitle(title); }
   void SetIcon(const TSurface& icon) override { window_->SetIcon(icon); }
+  TScale Scale() const override { return window_->Scale(); }
   void BeginSystemMove() override { window_->BeginSystemMove(); }
   void Present(const TSurface& surface, const TRect& rect) override {
     window_->Present(surface, rect);

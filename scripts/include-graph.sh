@@ -19,7 +19,11 @@ function rank(p) {
   if (p ~ /^platform\/core\//) return 10
   if (p ~ /^platform\/text\//) return 11
   if (p ~ /^platform\/files\//) return 12
-  if (p ~ /^platform\/graphics\//) return 13
+  # graphics/formats reads pictures into the surface and the bitmap and icon read through it: the
+  # surface ranks below the readers, the rest of graphics above them.
+  if (p ~ /^platform\/graphics\/Surface\.(h|cpp)$/) return 13
+  if (p ~ /^platform\/graphics\/formats\//) return 13.3
+  if (p ~ /^platform\/graphics\//) return 13.6
   if (p ~ /^platform\/os\//) return 14
   if (p ~ /^platform\/backend\//) return 15
   if (p ~ /^platform\/ui\//) return 16

@@ -96,6 +96,28 @@ struct TCanvas::TextRun {
     for (char c : Chars) w += face.Advance(static_cast<unsigned char>(c));
     return w;
   }
+  // How far the run's ink reaches past its advances, left of its start and right of its end.
+  struct Overhang {
+    int Left = 0;
+    int Right = 0;
+  };
+  Overhang Overhangs(const FontFace& face) const {
+    Overhang o;
+    const int width = Width(face);
+    int pen = 0;
+    for (char ch : Chars) {
+      const auto c = static_cast<unsigned char>(ch);
+      o.Left = std::max(o.Left, face.OverhangLeft(c) - pen);
+      pen += face.Advance(c);
+      o.Right = std::max(o.Right, face.OverhangRight(c) - (width - pen));
+    }
+    return o;
+  }
+  // The columns of its ink: its advances and its overhangs.
+  int InkWidth(const FontFace& face) const {
+    const Overhang o = Overhangs(face);
+    return o.Left + Width(face) + o.Right;
+  }
 };
 
 void TCanvas::Bind(TSurface* surface, TPoint origin, const TRect& clip, TScale scale) {
@@ -391,9 +413,9 @@ void TCanvas::Draw(int x, int y, const TGraphic& graphic, int inset) {
 }
 
 // The font at s times its size sets some runs wider than their cells mapped (its letters round
-// up where the 96-dpi face's round down), which would cut their last letters: the largest face
-// no larger whose runs all fit their mapped cells draws them, so that text is whole and laid out
-// as at 1.
+// up where the 96-dpi face's round down), or its cells taller, which would cut their last
+// letters or their descenders: the largest face no larger whose runs, ink and cell, all fit their
+// mapped cells draws them, so that text is whole and laid out as at 1.
 std::shared_ptr<const FontFace> TCanvas::DrawingFace(const std::shared_ptr<const FontFace>& face,
                                                      std::span<const TextRun> runs, std::span<const TRect> cells) const {
   if (scale_.IsOne()) return face;
@@ -402,7 +424,10 @@ std::shared_ptr<const FontFace> TCanvas::DrawingFace(const std::shared_ptr<const
   for (int smaller = 0;; ++smaller) {
     auto drawn = engine.FaceAt(font_, scale_, smaller);
     bool fits = true;
-    for (std::size_t i = 0; i < runs.size() && fits; ++i) fits = runs[i].Width(*drawn) <= scale_.Map(cells[i]).Width();
+    for (std::size_t i = 0; i < runs.size() && fits; ++i) {
+      const TRect mapped = scale_.Map(cells[i]);
+      fits = runs[i].InkWidth(*drawn) <= mapped.Width() && drawn->Metrics().tmHeight <= mapped.Height();
+    }
     if (fits || smaller >= most) return drawn;
   }
 }
@@ -412,10 +437,16 @@ TRect TCanvas::DrawRun(const FontFace& face, const FontFace& drawn, const TRect&
   const TRect mapped = scale_.Map(cell);
   const int width = run.Width(drawn);
   const TTextMetric& m = drawn.Metrics();
-  int x = mapped.Left;
-  if (align & DT_CENTER) x = FloorDiv2(mapped.Left + mapped.Right - width);
-  else if (align & DT_RIGHT) x = mapped.Right - width;
-  const int y = scale_.Map(cell.Top + face.Metrics().tmAscent) - m.tmAscent;
+  // At a scale the ink, overhangs and all, is what is placed in the cell (DrawingFace made it fit);
+  // at 1 the advances are, as the classic calls place them.
+  const TextRun::Overhang o = scale_.IsOne() ? TextRun::Overhang{} : run.Overhangs(drawn);
+  int x = mapped.Left + o.Left;
+  if (align & DT_CENTER) x = FloorDiv2(mapped.Left + mapped.Right - (o.Left + width + o.Right)) + o.Left;
+  else if (align & DT_RIGHT) x = mapped.Right - width - o.Right;
+  int y = scale_.Map(cell.Top + face.Metrics().tmAscent) - m.tmAscent;
+  // On the mapped baseline, unless that puts the drawn cell past the mapped one where it would fit
+  // (GDI's faces at a scale may have a deeper descent than the 96-dpi one mapped).
+  if (!scale_.IsOne() && m.tmHeight <= mapped.Height()) y = std::clamp(y, mapped.Top, mapped.Bottom - m.tmHeight);
   const TRect box{x, y, x + width, y + m.tmHeight};
   if (brush_.Style() != bsClear) {
     std::uint32_t back = ColorToPixel(brush_.Color());

@@ -74,7 +74,7 @@ class TCanvas : public TObject {
   // Outline with the pen centred on the rectangle's edge pixels, interior with the brush. At a
   // scale the pen is Scale().LineWidth(width) pixels wide and covers what it covers in units.
   void Rectangle(int left, int top, int right, int bottom);
-  // As Rectangle with corners cut by an ellipse of ellipseW x ellipseH pixels; a negative size
+  // As Rectangle with corners cut by an ellipse of ellipseW x ellipseH units; a negative size
   // counts by its magnitude, 0 and 1 give square corners.
   void RoundRect(int left, int top, int right, int bottom, int ellipseW, int ellipseH);
   void MoveTo(int x, int y);

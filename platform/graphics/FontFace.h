@@ -26,6 +26,10 @@ class FontFace {
   // advance wide, tmHeight high); GDI's glyphs may overhang the advance to either side.
   virtual void DrawChar(TSurface& surface, int x, int y, unsigned char ansiChar, std::uint32_t pixel,
                         const TRect& clip) const = 0;
+  // How far a character's ink reaches past its cell, to the left of the pen and to the right of
+  // its advance; 0 where it keeps inside (FreeType's faces here). GDI's glyphs may overhang.
+  virtual int OverhangLeft(unsigned char) const { return 0; }
+  virtual int OverhangRight(unsigned char) const { return 0; }
   // Rows, counted from the cell's top, of the underline and the strike-out line (1 pixel each).
   virtual int UnderlineRow() const = 0;
   virtual int StrikeOutRow() const = 0;

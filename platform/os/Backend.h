@@ -15,7 +15,7 @@
 enum class PointerShape { Arrow, IBeam, Cross, Hand, Hidden };
 
 struct WindowOptions {
-  TRect Bounds;          // screen coordinates
+  TRect Bounds;          // on the screens, in units
   AnsiString Title;      // 1251
   bool StayOnTop = false;
   bool Tooltip = false;  // never takes the focus
@@ -28,13 +28,15 @@ class NativeWindow {
  public:
   virtual ~NativeWindow() = default;
   virtual void SetBounds(const TRect& screenBounds) = 0;
-  virtual TRect Bounds() const = 0;  // where the window really is now, in screen coordinates
+  virtual TRect Bounds() const = 0;  // where the window really is now, on the screens, in units
   virtual void SetVisible(bool visible) = 0;
   virtual void SetTitle(const AnsiString& title) = 0;
   virtual void SetIcon(const TSurface& icon) = 0;
-  // The screen's pixels per unit where the window is. Bounds, input and screen rectangles are
-  // in units; the surface that Present shows is in the screen's pixels, scale.Map of the size.
-  virtual TScale Scale() const { return {}; }
+  // The pixels per unit of the screen where the window is (see ScreenLayout). Bounds, input and
+  // screen rectangles are in units; the surface that Present shows is in the screen's pixels,
+  // scale.Map of the size. Every window answers it: one that passed the default on would draw a
+  // window of another scale at 1.
+  virtual TScale Scale() const = 0;
   // Shows the given rectangle of the window's surface (the surface's pixels).
   virtual void Present(const TSurface& surface, const TRect& rect) = 0;
   // Starts moving the window with the pointer until the button is released; returns at once.
@@ -80,8 +82,9 @@ class Backend {
   virtual std::unique_ptr<NativeWindow> CreateNativeWindow(const WindowOptions& options) = 0;
   // The next event, or false when deadline (NowMs scale; negative: none) has passed first.
   virtual bool WaitEvent(InputEvent& event, std::int64_t deadline) = 0;
-  virtual TPoint CursorPos() = 0;  // screen coordinates
-  // The areas of the screens (monitors) in screen coordinates; empty when they cannot be known.
+  virtual TPoint CursorPos() = 0;  // in units on the screen it is on (see ScreenLayout)
+  // The areas of the screens (monitors) in units, each at its own scale (see ScreenLayout);
+  // empty when they cannot be known.
   virtual std::vector<TRect> ScreenRects() = 0;
   virtual void SetCapture(NativeWindow* window) = 0;  // nullptr releases
   virtual void SetPointerShape(PointerShape shape) = 0;

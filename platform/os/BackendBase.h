@@ -1,6 +1,7 @@
 // What every backend keeps the same way, whatever its OS: the list of its windows, the events
-// queued for the program, the text engine it brings, its scale, and the one Quit event given for
-// a request to end. A backend derives from it with its own window class and adds only what its
+// queued for the program, the text engine it brings, the screens with their scales (the pointer
+// and the screens' areas in units through them), and the one Quit event given for a request to
+// end. A backend derives from it with its own window class and adds only what its
 // system does differently.
 #pragma once
 
@@ -13,6 +14,7 @@
 #include "platform/graphics/Scale.h"
 #include "platform/graphics/TextEngine.h"
 #include "platform/os/Backend.h"
+#include "platform/os/ScreenLayout.h"
 
 template <class Window>
 class BackendBase : public Backend {
@@ -26,12 +28,13 @@ class BackendBase : public Backend {
 
   const std::vector<Window*>& Windows() const { return windows_; }
 
-  // The screen's pixels per unit, for every window of a backend that has one scale.
+  // The system's scale: every screen's on a system that has one, and that of every place while
+  // no screen is known.
   TScale Scale() const { return scale_; }
-  // A screen coordinate in units: the unit whose mapped pixels hold it (TScale::Unmap).
-  int ToProgram(int screen) const { return scale_.Unmap(screen); }
-  // A position or size in units on the screen (TScale::Map).
-  int ToScreen(int units) const { return scale_.Map(units); }
+  // The screens now, each with its scale.
+  ScreenLayout Layout() { return ScreenLayout(Monitors(), scale_); }
+  TPoint CursorPos() override { return Layout().PointToUnits(PointerPixels()); }
+  std::vector<TRect> ScreenRects() override { return Layout().UnitRects(); }
   // Half the side of the square around a first press in which a second one makes a double
   // click, in the pixels of a screen of the scale: the Windows default of 4 pixels a side at
   // 96 dpi (SM_CXDOUBLECLK), scaled to the screen's dpi as a per-monitor-aware program reads it
@@ -59,9 +62,12 @@ class BackendBase : public Backend {
     if (textEngine_ && TryCurrentTextEngine() == textEngine_.get()) SetCurrentTextEngine(nullptr);
     textEngine_.reset();
   }
-  TextEngine* Engine() const { return textEngine_.get(); }
 
   void SetScale(TScale scale) { scale_ = scale; }
+  // The monitors in the system's pixels with their scales; empty when they cannot be known.
+  virtual std::vector<ScreenLayout::Monitor> Monitors() = 0;
+  // Where the pointer is, in the system's pixels.
+  virtual TPoint PointerPixels() = 0;
 
   std::unique_ptr<Window> Adopt(std::unique_ptr<Window> window) {
     windows_.push_back(window.get());

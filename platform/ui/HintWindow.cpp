@@ -2,7 +2,7 @@
 
 namespace {
 
-// A one-pixel frame, then padding around the text.
+// A frame one unit wide, then padding around the text.
 constexpr int PadX = 4;
 constexpr int PadY = 2;
 

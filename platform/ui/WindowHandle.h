@@ -45,7 +45,7 @@ class TWindowHandle {
   // The pointer's shape over a window of this class whose control asks for none of its own.
   virtual PointerShape ClassPointerShape() const { return PointerShape::Arrow; }
   // The width of the frame that the window's style draws inside its bounds, outside its client
-  // area: the sunken edge (2 pixels) or the plain border (1).
+  // area: the sunken edge (2 units) or the plain border (1).
   int EdgeWidth() const;
 
  protected:

@@ -62,7 +62,7 @@ void TLabel::DrawCaption(TCanvas& canvas, TRect& rect, unsigned flags) {
     canvas.DrawText(text, rect, flags);
     return;
   }
-  // Disabled: embossed, a highlight one pixel down and right under the shadow.
+  // Disabled: embossed, a highlight one unit down and right under the shadow.
   TRect shifted = rect.Offset(1, 1);
   canvas.Font().SetColor(clBtnHighlight);
   canvas.DrawText(text, shifted, flags);

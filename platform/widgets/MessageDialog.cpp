@@ -38,7 +38,7 @@ bool ErrorSignSample(double x, double y, Shade& out) {
   const double cx = x - 16, cy = y - 16;
   const double d = std::sqrt(cx * cx + cy * cy);
   if (d > 15) return false;
-  // The arms of the cross: two diagonal bars 3.6 pixels thick, 7 pixels from the centre.
+  // The arms of the cross: two diagonal bars 3.6 units thick, 7 units from the centre.
   const bool cross = std::abs(cx) <= 7 && std::abs(cy) <= 7 &&
                      (std::abs(cx - cy) <= 2.55 || std::abs(cx + cy) <= 2.55);
   if (cross) {

@@ -104,7 +104,7 @@ void TSpeedButton::Paint() {
     canvas.Brush().SetColor(flat_ ? Color() : clBtnFace);
     canvas.FillRect(r);
   }
-  // A one-pixel edge: raised while hovered (or always, when not flat), sunk while pressed.
+  // An edge one unit wide: raised while hovered (or always, when not flat), sunk while pressed.
   bool framed = !flat_ || (Enabled() && (pressed || mouseInControl_));
   if (framed) {
     TColor topLeft = pressed ? clBtnShadow : clBtnHighlight;

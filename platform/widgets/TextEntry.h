@@ -70,7 +70,7 @@ class TextEntry {
   int LeftMargin() const { return leftMargin_; }
   int RightMargin() const { return rightMargin_; }
   void SetMargins(int left, int right);
-  // How many pixels of the text lie scrolled out on the left.
+  // How many units of the text lie scrolled out on the left.
   int ScrollOffset() const { return offset_; }
   // Scrolls just enough to bring the caret into view.
   void ScrollCaret();

@@ -271,6 +271,23 @@ e2e_count_pixels() {
     awk -v want="${6^^}" 'toupper($0) ~ "#" want { n += $1 } END { print n + 0 }'
 }
 
+# Waits up to 3 s for caption $1 to show whole on the screen in the area ($4, $5, width $6,
+# height $7): $2 letters apart, the letters at the positions (from 1) in $3 ("2 7") as wide as
+# each other, which a letter cut at the caption's end is not.
+e2e_expect_whole_caption() {
+  local shot="$E2E_TMP/caption.png" widths i a b w
+  for ((i = 0; i < 15; i++)); do
+    e2e_screenshot "$shot"
+    widths=$(python3 "$(dirname "${BASH_SOURCE[0]}")/letter_widths.py" "$shot" "$4" "$5" "$6" "$7")
+    read -r a b <<<"$3"
+    read -ra w <<<"$widths"
+    ((${#w[@]} == $2)) && [ "${w[a - 1]}" = "${w[b - 1]}" ] && return 0
+    sleep 0.2
+  done
+  cp "$shot" "$E2E_OUT/caption-$1.png"
+  e2e_fail "caption $1: letters $widths, expected $2 of them with letters $3 alike"
+}
+
 # Whether a text file (CR LF or LF line ends) has a line that is exactly $2.
 e2e_has_line() {
   tr -d '\r' <"$1" | grep -qxF -- "$2"

@@ -2,7 +2,7 @@
 # On screens whose Xft.dpi is 120, 144 and 192 Zorvik draws at 1.25, 1.5 and 2: the window at
 # the mapped place and size (146 x 104, 176 x 125, 234 x 166), a tile on its mapped edges, a
 # click on a tile starts it, a drag moves the window, the icon is drawn at 48 units, and the
-# settings file keeps 96-dpi units.
+# settings file keeps 96-dpi units. At 168 (1.75) the captions of the settings are whole.
 source "$(dirname "$0")/lib.sh"
 e2e_start_x
 e2e_start_wm
@@ -58,4 +58,23 @@ for c in "120 5 146 104" "144 6 176 125" "192 8 234 166"; do
   e2e_wait_exit "$ZORVIK_PID"
   e2e_log "Xft.dpi $dpi passed"
 done
+
+# At 168 dpi the font at 1.75 times its size would set "Повторов" and "Частота" wider than their
+# boxes: the last letter of each is as wide as the same letter inside it.
+q=7
+echo "Xft.dpi: 168" | xrdb -merge
+work="$E2E_TMP/work168"
+e2e_write_settings "$work"
+x=$(map 189) y=$(map 170)
+e2e_open_zorvik "$work" "$x $y $(map 117) $(map 83)"
+e2e_pointer_to $((x + $(map 98))) $((y + $(map 42)))  # the settings button
+xdotool click 1
+e2e_pointer_to 900 700
+e2e_wait_geometry "$id" "$x $y $(map 448) $(map 83)"
+# Each caption from its label's left to the next label's, the rows of units 40..53.
+e2e_expect_whole_caption Повторов 8 "3 8" $((x + $(map 138))) $((y + $(map 40))) $(($(map 198) - $(map 138))) $(($(map 53) - $(map 40)))
+e2e_expect_whole_caption Частота 7 "2 7" $((x + $(map 198))) $((y + $(map 40))) $(($(map 256) - $(map 198))) $(($(map 53) - $(map 40)))
+e2e_screenshot "$E2E_OUT/settings-168.png"
+kill "$ZORVIK_PID"
+e2e_wait_exit "$ZORVIK_PID"
 e2e_log "passed"

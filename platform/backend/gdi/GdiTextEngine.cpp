@@ -1,5 +1,6 @@
 #include "platform/backend/gdi/GdiTextEngine.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <map>
@@ -48,6 +49,11 @@ class GdiFace : public FontFace {
 
   const TTextMetric& Metrics() const override { return metrics_; }
   int Advance(unsigned char c) const override { return Load(c).Advance; }
+  int OverhangLeft(unsigned char c) const override { return Load(c).Ink.Width > 0 ? std::max(0, -Load(c).Ink.Left) : 0; }
+  int OverhangRight(unsigned char c) const override {
+    const Glyph& g = Load(c);
+    return g.Ink.Width > 0 ? std::max(0, g.Ink.Left + g.Ink.Width - g.Advance) : 0;
+  }
   int UnderlineRow() const override { return font_.UnderlineRow(); }
   int StrikeOutRow() const override { return font_.StrikeOutRow(); }
 

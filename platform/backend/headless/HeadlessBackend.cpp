@@ -11,19 +11,28 @@ using SystemTextEngine = GdiTextEngine;
 using SystemTextEngine = FreeTypeTextEngine;
 #endif
 
-namespace {
+HeadlessWindow::HeadlessWindow(HeadlessBackend& backend, const WindowOptions& options)
+    : backend_(backend), options_(options), bounds_(options.Bounds), scale_(backend.Layout().ScaleAt(options.Bounds)) {}
 
-class OwnedHeadlessWindow : public HeadlessWindow {
- public:
-  OwnedHeadlessWindow(HeadlessBackend& backend, const WindowOptions& options)
-      : HeadlessWindow(options, backend.Scale()), backend_(backend) {}
-  ~OwnedHeadlessWindow() override { backend_.Forget(this); }
+HeadlessWindow::~HeadlessWindow() { backend_.Forget(this); }
 
- private:
-  HeadlessBackend& backend_;
-};
+// While no screen is known the window keeps the scale that it has, a test's SetScale among it.
+void HeadlessWindow::SetBounds(const TRect& screenBounds) {
+  bounds_ = screenBounds;
+  if (backend_.monitors_.empty()) return;
+  const TScale scale = backend_.Layout().ScaleAt(bounds_);
+  if (scale == scale_) return;
+  scale_ = scale;
+  InputEvent changed;
+  changed.Kind = EventKind::ScaleChanged;
+  changed.Window = this;
+  backend_.Post(changed);
+}
 
-}  // namespace
+TRect HeadlessWindow::ScreenBounds() const {
+  const TPoint corner = backend_.Layout().CornerToPixels(bounds_);
+  return {corner.X, corner.Y, corner.X + scale_.Map(bounds_.Width()), corner.Y + scale_.Map(bounds_.Height())};
+}
 
 void HeadlessWindow::Present(const TSurface& surface, const TRect& rect) {
   if (screen_.Width() != surface.Width() || screen_.Height() != surface.Height())
@@ -41,26 +50,29 @@ HeadlessBackend::HeadlessBackend(TScale scale) {
 HeadlessBackend::~HeadlessBackend() = default;
 
 std::unique_ptr<NativeWindow> HeadlessBackend::CreateNativeWindow(const WindowOptions& options) {
-  return Adopt(std::make_unique<OwnedHeadlessWindow>(*this, options));
+  return Adopt(std::make_unique<HeadlessWindow>(*this, options));
 }
 
 bool HeadlessBackend::WaitEvent(InputEvent& event, std::int64_t deadline) {
   if (TakeQueued(event)) {
     bool mouse = event.Kind == EventKind::MouseDown || event.Kind == EventKind::MouseUp ||
                  event.Kind == EventKind::MouseMove;
-    if (event.Window && mouse) {
-      TRect b = event.Window->Bounds();
-      cursor_ = {ToScreen(b.Left) + event.X, ToScreen(b.Top) + event.Y};
-    }
-    if (event.Kind == EventKind::MouseDown) JudgeDoubleClick(event);
-    if (mouse || event.Kind == EventKind::WindowMoved) {
-      event.X = ToProgram(event.X);
-      event.Y = ToProgram(event.Y);
+    auto* window = static_cast<HeadlessWindow*>(event.Window);
+    if (window && mouse) {
+      const TRect b = window->ScreenBounds();
+      cursor_ = {b.Left + event.X, b.Top + event.Y};
+      if (event.Kind == EventKind::MouseDown) JudgeDoubleClick(event);
+      event.X = window->Scale().Unmap(event.X);
+      event.Y = window->Scale().Unmap(event.Y);
     }
     // The window system has already put a moved window at its new place when it tells of it.
-    if (event.Window && event.Kind == EventKind::WindowMoved) {
-      TRect b = event.Window->Bounds();
-      event.Window->SetBounds(b.Offset(event.X - b.Left, event.Y - b.Top));
+    if (window && event.Kind == EventKind::WindowMoved) {
+      const TRect b = window->ScreenBounds();
+      const TPoint corner = Layout().CornerToUnits(b.Offset(event.X - b.Left, event.Y - b.Top));
+      event.X = corner.X;
+      event.Y = corner.Y;
+      const TRect units = window->Bounds();
+      window->SetBounds(units.Offset(corner.X - units.Left, corner.Y - units.Top));
     }
     return true;
   }
@@ -109,10 +121,11 @@ void HeadlessBackend::RequestTermination(std::int64_t atMs) {
 void HeadlessBackend::Terminate() { RequestQuit(); }
 
 // The classic platform's rule with its default settings: a press counts as the second of a
-// pair within DoubleClickTime of the first and within DoubleClickReach pixels of it either way,
-// on the same window with the same button; the press after a pair starts a new one.
+// pair within DoubleClickTime of the first and within DoubleClickReach pixels (of the window's
+// scale) of it either way, on the same window with the same button; the press after a pair
+// starts a new one.
 void HeadlessBackend::JudgeDoubleClick(InputEvent& event) {
-  const int reach = DoubleClickReach(Scale());
+  const int reach = DoubleClickReach(event.Window->Scale());
   if (lastPress_ && lastPress_->Window == event.Window && lastPress_->Button == event.Button &&
       now_ - lastPress_->TimeMs <= DoubleClickTime && std::abs(cursor_.X - lastPress_->Screen.X) <= reach &&
       std::abs(cursor_.Y - lastPress_->Screen.Y) <= reach) {
@@ -125,11 +138,9 @@ void HeadlessBackend::JudgeDoubleClick(InputEvent& event) {
 
 void HeadlessBackend::Post(const InputEvent& event) { Enqueue(event); }
 
-std::vector<TRect> HeadlessBackend::ScreenRects() {
-  std::vector<TRect> rects;
-  for (const TRect& r : screens_)
-    rects.push_back({ToProgram(r.Left), ToProgram(r.Top), ToProgram(r.Right), ToProgram(r.Bottom)});
-  return rects;
+void HeadlessBackend::SetScreens(const std::vector<TRect>& screens) {
+  monitors_.clear();
+  for (const TRect& r : screens) monitors_.push_back({r, Scale()});
 }
 
 // One scripted event; the fields that its kind does not use stay at their defaults.

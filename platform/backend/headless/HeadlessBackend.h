@@ -1,8 +1,23 @@
-// The test backend: a fake clock, scripted input, windows that live in memory, and a record of
-// every tone, pause and message box. It brings the system's text engine (FreeType on Linux, GDI
-// on Windows) and makes it current for its lifetime. Like a real screen it can have a scale (see
-// TScale): the windows' surfaces are then at the screen's resolution, shown 1:1, and everything
-// scripted is in screen pixels.
+// The test backend: everything in memory, scripted by the tests and recorded for them.
+// Implemented:
+//   windows: in memory, with their bounds, title, icon and visibility; tooltips
+//   input: scripted mouse (double clicks with the square of the window's scale), keys, typed
+//     text, pointer leaving, activation, moves and close requests by the window system
+//   presentation: the presented pixels kept per window (Screen), 1:1 at the window's scale
+//   window move: counted
+//   pointer shapes, clipboard, message box: recorded; the system's box may be switched off or
+//     made too large for the screen
+//   tones and pauses: recorded, on a fake clock that tests advance
+//   wait: the fake clock jumps to the deadline
+//   end requests: a termination at a fake time as one Quit event, which cuts tones and pauses
+//     short
+//   screens and scales: none until a test gives some; each with its own scale (SetMonitors), a
+//     window at the scale of the screen that holds it
+//   from os/BackendBase: the window list, the event queue (a freed window takes its events with
+//     it), the text engine's lifetime, the screen layout, the one Quit per request
+//   text: the system's text engine (FreeType on Linux, GDI on Windows), current for its lifetime
+// Not implemented:
+//   the system's move loop (the request is counted, the window stays)
 #pragma once
 
 #include <memory>
@@ -12,29 +27,31 @@
 
 #include "platform/os/BackendBase.h"
 
+class HeadlessBackend;
+
 class HeadlessWindow : public NativeWindow {
  public:
-  explicit HeadlessWindow(const WindowOptions& options, TScale scale = {})
-      : options_(options), bounds_(options.Bounds), scale_(scale) {}
+  // At the scale of the backend's screen that holds the bounds.
+  HeadlessWindow(HeadlessBackend& backend, const WindowOptions& options);
+  ~HeadlessWindow() override;
 
-  void SetBounds(const TRect& screenBounds) override { bounds_ = screenBounds; }
+  // On a screen of another scale the window takes that scale, and the backend posts
+  // ScaleChanged, as a per-monitor-aware system does.
+  void SetBounds(const TRect& screenBounds) override;
   TRect Bounds() const override { return bounds_; }
   void SetVisible(bool visible) override { visible_ = visible; }
   void SetTitle(const AnsiString& title) override { options_.Title = title; }
   void SetIcon(const TSurface& icon) override { icon_ = icon; }
   TScale Scale() const override { return scale_; }
-  // The screen's dpi changed under the window (a move to another monitor); the backend posts
-  // ScaleChanged.
+  // The screen's dpi changed under the window; the test posts ScaleChanged.
   void SetScale(TScale scale) { scale_ = scale; }
   void Present(const TSurface& surface, const TRect& rect) override;
   void BeginSystemMove() override { ++moveRequests_; }
 
   const WindowOptions& Options() const { return options_; }
-  // Where the window is on the screen, in screen pixels: its mapped position and mapped size.
-  TRect ScreenBounds() const {
-    const int left = scale_.Map(bounds_.Left), top = scale_.Map(bounds_.Top);
-    return {left, top, left + scale_.Map(bounds_.Width()), top + scale_.Map(bounds_.Height())};
-  }
+  // Where the window is on the screens, in their pixels: its corner mapped on its screen, its
+  // size at its scale.
+  TRect ScreenBounds() const;
   bool Visible() const { return visible_; }
   const TSurface& Icon() const { return icon_; }
   // What the screen shows of this window: the presented pixels of its surface.
@@ -44,6 +61,7 @@ class HeadlessWindow : public NativeWindow {
   int MoveRequests() const { return moveRequests_; }
 
  private:
+  HeadlessBackend& backend_;
   WindowOptions options_;
   TRect bounds_;
   TScale scale_;
@@ -70,14 +88,13 @@ class HeadlessBackend : public BackendBase<HeadlessWindow> {
   // The longest time between the presses of a double click, the classic platform's default.
   static constexpr int DoubleClickTime = 500;
 
+  // scale: that of every screen that SetScreens gives, and of every place while none is known.
   explicit HeadlessBackend(TScale scale = {});
   ~HeadlessBackend() override;
 
   std::int64_t NowMs() override { return now_; }
   std::unique_ptr<NativeWindow> CreateNativeWindow(const WindowOptions& options) override;
   bool WaitEvent(InputEvent& event, std::int64_t deadline) override;
-  TPoint CursorPos() override { return {ToProgram(cursor_.X), ToProgram(cursor_.Y)}; }
-  std::vector<TRect> ScreenRects() override;
   void SetCapture(NativeWindow* window) override { capture_ = window; }
   void SetPointerShape(PointerShape shape) override { pointerShapes_.push_back(shape); }
   bool HasNativeMessageBox() const override { return nativeMessageBox_; }
@@ -89,17 +106,16 @@ class HeadlessBackend : public BackendBase<HeadlessWindow> {
 
   // Scripting.
   void Post(const InputEvent& event);
-  void SetCursorPos(TPoint screen) { cursor_ = screen; }
-  // No screens until a test gives some (screen pixels): placement then keeps every position as
-  // asked.
-  void SetScreens(std::vector<TRect> screens) { screens_ = std::move(screens); }
+  // No screens until a test gives some (their pixels): placement then keeps every position as
+  // asked. SetScreens gives them the backend's scale, SetMonitors each its own.
+  void SetScreens(const std::vector<TRect>& screens);
+  void SetMonitors(std::vector<ScreenLayout::Monitor> monitors) { monitors_ = std::move(monitors); }
   // Off: the backend has no box of the system's, so that the class library shows its own on the
   // headless windows; MessageBoxes() records only the system's boxes.
   void SetNativeMessageBox(bool value) { nativeMessageBox_ = value; }
   // The system's box would be larger than the screen: MessageBox records the call and returns 0.
   void SetNativeMessageBoxFits(bool value) { nativeMessageBoxFits_ = value; }
   void AdvanceClock(std::int64_t ms) { now_ += ms; }
-  bool HasPendingEvents() const { return HasQueued(); }
   // Input on a window, at its client coordinates in screen pixels; each posts one event.
   void MouseMove(NativeWindow* window, int x, int y, TShiftState shift = 0);
   void MouseDown(NativeWindow* window, int x, int y, TMouseButton button = mbLeft, TShiftState shift = 0);
@@ -113,7 +129,7 @@ class HeadlessBackend : public BackendBase<HeadlessWindow> {
   void PointerLeave();
   // The window system gives the window the keyboard or takes it away.
   void Activate(NativeWindow* window, bool active);
-  // The window system moved the window to a screen position (screen pixels).
+  // The window system moved the window's corner to a place on the screens (their pixels).
   void MoveWindow(NativeWindow* window, int x, int y);
   void RequestClose(NativeWindow* window);
   // The system asks the program to end at fake time atMs (now when negative): a Quit event
@@ -138,6 +154,10 @@ class HeadlessBackend : public BackendBase<HeadlessWindow> {
     TPoint Screen;
   };
 
+  friend class HeadlessWindow;
+
+  std::vector<ScreenLayout::Monitor> Monitors() override { return monitors_; }
+  TPoint PointerPixels() override { return cursor_; }
   // Marks a press that makes a double click with the one before it.
   void JudgeDoubleClick(InputEvent& event);
   void Forgotten(HeadlessWindow* window) override;
@@ -152,7 +172,7 @@ class HeadlessBackend : public BackendBase<HeadlessWindow> {
   std::int64_t now_ = 0;
   TPoint cursor_;
   std::optional<Press> lastPress_;
-  std::vector<TRect> screens_;
+  std::vector<ScreenLayout::Monitor> monitors_;
   NativeWindow* capture_ = nullptr;
   AnsiString clipboard_;
   std::vector<Tone> tones_;

@@ -29,7 +29,6 @@ class SdlAudio {
   void Pause(int ms);
   // Lets what is queued finish (unless the program is asked to end), then closes the device.
   void Close();
-  bool IsOpen() const { return device_ != 0; }
 
  private:
   bool Open();

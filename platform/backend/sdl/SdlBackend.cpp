@@ -284,11 +284,14 @@ void SdlBackend::Translate(const SDL_Event& e) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           w->SurfaceLost();
           return;
-        case SDL_WINDOWEVENT_MOVED:
+        case SDL_WINDOWEVENT_MOVED: {
           out.Kind = EventKind::WindowMoved;
-          out.X = ToProgram(e.window.data1);
-          out.Y = ToProgram(e.window.data2);
+          const TRect b = w->ScreenBounds();
+          const TPoint corner = Layout().CornerToUnits(b.Offset(e.window.data1 - b.Left, e.window.data2 - b.Top));
+          out.X = corner.X;
+          out.Y = corner.Y;
           break;
+        }
         case SDL_WINDOWEVENT_LEAVE:
           out.Kind = EventKind::PointerLeave;
           break;
@@ -309,8 +312,8 @@ void SdlBackend::Translate(const SDL_Event& e) {
       if (!w || w == following_) return;
       out.Kind = EventKind::MouseMove;
       out.Window = w;
-      out.X = ToProgram(e.motion.x);
-      out.Y = ToProgram(e.motion.y);
+      out.X = w->Scale().Unmap(e.motion.x);
+      out.Y = w->Scale().Unmap(e.motion.y);
       out.Shift = KeyShift(static_cast<Uint16>(SDL_GetModState())) | buttons_;
       Enqueue(out);
       return;
@@ -333,8 +336,8 @@ void SdlBackend::Translate(const SDL_Event& e) {
       }
       out.Kind = down ? EventKind::MouseDown : EventKind::MouseUp;
       out.Window = w;
-      out.X = ToProgram(e.button.x);
-      out.Y = ToProgram(e.button.y);
+      out.X = w->Scale().Unmap(e.button.x);
+      out.Y = w->Scale().Unmap(e.button.y);
       out.Button = ToMouseButton(e.button.button);
       out.Shift = KeyShift(static_cast<Uint16>(SDL_GetModState())) | buttons_;
       // The classic platform reports every second press of a quick series as a double click.
@@ -409,28 +412,29 @@ void SdlBackend::FollowMove() {
     InputEvent moved;
     moved.Kind = EventKind::WindowMoved;
     moved.Window = w;
-    moved.X = ToProgram(to.X);
-    moved.Y = ToProgram(to.Y);
+    const TPoint corner = Layout().CornerToUnits(b.Offset(to.X - b.Left, to.Y - b.Top));
+    moved.X = corner.X;
+    moved.Y = corner.Y;
     Enqueue(moved);
   }
   if (!held) following_ = nullptr;
 }
 
-TPoint SdlBackend::CursorPos() {
+TPoint SdlBackend::PointerPixels() {
   int x = 0, y = 0;
   SDL_GetGlobalMouseState(&x, &y);
-  return {ToProgram(x), ToProgram(y)};
+  return {x, y};
 }
 
-std::vector<TRect> SdlBackend::ScreenRects() {
-  std::vector<TRect> screens;
+// X11 has one dpi for all of its screens (Xft.dpi).
+std::vector<ScreenLayout::Monitor> SdlBackend::Monitors() {
+  std::vector<ScreenLayout::Monitor> monitors;
   const int count = SDL_GetNumVideoDisplays();
   for (int i = 0; i < count; ++i) {
     SDL_Rect r;
-    if (SDL_GetDisplayBounds(i, &r) == 0)
-      screens.push_back({ToProgram(r.x), ToProgram(r.y), ToProgram(r.x + r.w), ToProgram(r.y + r.h)});
+    if (SDL_GetDisplayBounds(i, &r) == 0) monitors.push_back({{r.x, r.y, r.x + r.w, r.y + r.h}, Scale()});
   }
-  return screens;
+  return monitors;
 }
 
 void SdlBackend::SetCapture(NativeWindow* window) { SDL_CaptureMouse(window ? SDL_TRUE : SDL_FALSE); }

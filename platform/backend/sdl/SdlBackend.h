@@ -1,15 +1,22 @@
 // The real backend on Linux: SDL2 with X11 underneath.
-// Implements: borderless windows kept on top, and tooltips that take no focus; mouse, keys and
-//   typed text; presentation through X11 shared memory; the window move (the window manager's,
-//   or following the pointer without one); pointer shapes; the clipboard; tones through SDL
-//   audio; a wait that wakes at the deadline itself (posix/DeadlineWait); SIGTERM, SIGINT, SIGHUP
-//   and the loss of the display as one Quit event (posix/TerminationRequest), which cuts tones and
-//   pauses short; a scale from Xft.dpi (TScale: quarter steps, capped so the compact window
-//   fits), the windows' surfaces drawn at the screen's resolution and shown 1:1.
-// From os/BackendBase: the window list, the event queue (a freed window takes its events with
-//   it), the text engine's lifetime, the scale's rounding and the one Quit per request.
-// Does not: a message box of the system's (SDL's draws no icon; the class library's own box is
-//   shown), a scale under Wayland or per monitor, fonts (freetype/ draws the text).
+// Implemented:
+//   windows: borderless, kept on top; tooltips that take no focus
+//   input: mouse (double clicks with the square of DoubleClickReach), keys, typed text
+//   presentation: X11 shared memory, surfaces at the screen's resolution shown 1:1
+//   window move: the window manager's, or following the pointer without one
+//   pointer shapes, clipboard
+//   tones: SDL audio; pauses
+//   wait: wakes at the deadline itself (posix/DeadlineWait)
+//   end requests: SIGTERM, SIGINT, SIGHUP and the loss of the display as one Quit event
+//     (posix/TerminationRequest), which cuts tones and pauses short
+//   screens and scales: SDL's displays, one scale for all from Xft.dpi (quarter steps, capped so
+//     that the compact window fits)
+//   from os/BackendBase: the window list, the event queue (a freed window takes its events with
+//     it), the text engine's lifetime, the screen layout, the one Quit per request
+// Not implemented:
+//   message box: SDL's draws no icon; the class library's own box is shown
+//   scales per monitor, and any scale under Wayland
+//   text: freetype/ draws it
 // Construction fails when there is no display to show windows on, or none that it can draw on.
 #pragma once
 
@@ -38,8 +45,6 @@ class SdlBackend : public BackendBase<SdlWindow> {
   std::int64_t NowMs() override;
   std::unique_ptr<NativeWindow> CreateNativeWindow(const WindowOptions& options) override;
   bool WaitEvent(InputEvent& event, std::int64_t deadline) override;
-  TPoint CursorPos() override;
-  std::vector<TRect> ScreenRects() override;
   void SetCapture(NativeWindow* window) override;
   void SetPointerShape(PointerShape shape) override;
   // SDL's X11 box draws no icon, and it runs in a process of its own that outlives a killed
@@ -56,6 +61,8 @@ class SdlBackend : public BackendBase<SdlWindow> {
   void BeginMove(SdlWindow& window);
 
  private:
+  std::vector<ScreenLayout::Monitor> Monitors() override;
+  TPoint PointerPixels() override;
   void Forgotten(SdlWindow* window) override;
   void Translate(const SDL_Event& e);
   void FollowMove();

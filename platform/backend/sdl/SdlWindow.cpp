@@ -17,9 +17,9 @@ SdlWindow::SdlWindow(SdlBackend& backend, const WindowOptions& options)
   if (options.StayOnTop) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
   if (options.Tooltip) flags |= SDL_WINDOW_TOOLTIP | SDL_WINDOW_SKIP_TASKBAR;
   const TRect& b = options.Bounds;
-  window_ = SDL_CreateWindow(AnsiToUtf8(options.Title).c_str(), backend_.ToScreen(b.Left), backend_.ToScreen(b.Top),
-                             backend_.ToScreen(std::max(b.Width(), 1)), backend_.ToScreen(std::max(b.Height(), 1)),
-                             flags);
+  const TPoint corner = backend_.Layout().CornerToPixels(b);
+  window_ = SDL_CreateWindow(AnsiToUtf8(options.Title).c_str(), corner.X, corner.Y, Scale().Map(std::max(b.Width(), 1)),
+                             Scale().Map(std::max(b.Height(), 1)), flags);
   if (!window_) throw Exception(AnsiString("cannot create a window: ") + SDL_GetError());
   id_ = SDL_GetWindowID(window_);
   try {
@@ -44,22 +44,24 @@ void SdlWindow::SetBounds(const TRect& screenBounds) {
   if (X11Connection::Lost()) return;  // SDL would wait for the display to confirm
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
-  int newW = backend_.ToScreen(std::max(screenBounds.Width(), 1));
-  int newH = backend_.ToScreen(std::max(screenBounds.Height(), 1));
+  int newW = Scale().Map(std::max(screenBounds.Width(), 1));
+  int newH = Scale().Map(std::max(screenBounds.Height(), 1));
   if (w != newW || h != newH) {
     SDL_SetWindowSize(window_, newW, newH);
     complete_ = false;
   }
   // A window that the system put between two of the program's pixels stays where it is.
   TRect now = Bounds();
-  if (now.Left != screenBounds.Left || now.Top != screenBounds.Top)
-    SDL_SetWindowPosition(window_, backend_.ToScreen(screenBounds.Left), backend_.ToScreen(screenBounds.Top));
+  if (now.Left != screenBounds.Left || now.Top != screenBounds.Top) {
+    const TPoint corner = backend_.Layout().CornerToPixels(screenBounds);
+    SDL_SetWindowPosition(window_, corner.X, corner.Y);
+  }
 }
 
 TRect SdlWindow::Bounds() const {
-  TRect b = ScreenBounds();
-  int left = backend_.ToProgram(b.Left), top = backend_.ToProgram(b.Top);
-  return {left, top, left + backend_.ToProgram(b.Width()), top + backend_.ToProgram(b.Height())};
+  const TRect b = ScreenBounds();
+  const TPoint corner = backend_.Layout().CornerToUnits(b);
+  return {corner.X, corner.Y, corner.X + Scale().Unmap(b.Width()), corner.Y + Scale().Unmap(b.Height())};
 }
 
 TRect SdlWindow::ScreenBounds() const {

@@ -1,6 +1,6 @@
 // One top-level SDL window: exact placement, the window surface as the screen copy of the
-// retained surface, title and icon. Its bounds are in units, the screen's pixels mapped back by
-// the backend's scale; its surface is at the screen's resolution.
+// retained surface, title and icon. Its bounds are in units, mapped on its screen by the
+// backend's ScreenLayout; its surface is at the screen's resolution.
 #pragma once
 
 #include <cstdint>

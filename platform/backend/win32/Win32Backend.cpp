@@ -92,6 +92,18 @@ TShiftState MouseShift(WPARAM wParam) {
 int SignedLow(LPARAM lParam) { return static_cast<short>(LOWORD(lParam)); }
 int SignedHigh(LPARAM lParam) { return static_cast<short>(HIWORD(lParam)); }
 
+// GetDpiForMonitor (MDT_EFFECTIVE_DPI) is Windows 8.1's shcore.dll; before it, and where it
+// fails, the system's dpi stands for every monitor.
+using GetDpiForMonitorFn = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+GetDpiForMonitorFn MonitorDpiFunction() {
+  static const auto function = [] {
+    HMODULE shcore = LoadLibraryW(L"shcore.dll");
+    return shcore ? reinterpret_cast<GetDpiForMonitorFn>(reinterpret_cast<void*>(GetProcAddress(shcore, "GetDpiForMonitor")))
+                  : nullptr;
+  }();
+  return function;
+}
+
 std::int64_t Counter() {
   LARGE_INTEGER now;
   QueryPerformanceCounter(&now);
@@ -398,8 +410,9 @@ LRESULT Win32Backend::Handle(Win32Window& window, UINT message, WPARAM wParam, L
       RECT r{};
       GetWindowRect(hwnd, &r);
       out.Kind = EventKind::WindowMoved;
-      out.X = window.ToProgram(r.left);
-      out.Y = window.ToProgram(r.top);
+      const TPoint corner = Layout().CornerToUnits({r.left, r.top, r.right, r.bottom});
+      out.X = corner.X;
+      out.Y = corner.Y;
       Queue(out);
       return 0;
     }
@@ -459,23 +472,31 @@ LRESULT Win32Backend::SystemLoop(Win32Window& window, UINT message, WPARAM wPara
   return result;
 }
 
-TPoint Win32Backend::CursorPos() {
+TPoint Win32Backend::PointerPixels() {
   POINT p{};
   GetCursorPos(&p);
-  return {ToProgram(p.x), ToProgram(p.y)};
+  return {p.x, p.y};
 }
 
-std::vector<TRect> Win32Backend::ScreenRects() {
-  std::vector<TRect> screens;
+// Each monitor at its own dpi, capped as a window's is (ScaleFor).
+std::vector<ScreenLayout::Monitor> Win32Backend::Monitors() {
+  struct Found {
+    std::vector<ScreenLayout::Monitor> Monitors;
+    TScale System;
+  } found{{}, Scale()};
   EnumDisplayMonitors(
       nullptr, nullptr,
-      [](HMONITOR, HDC, LPRECT r, LPARAM list) -> BOOL {
-        reinterpret_cast<std::vector<TRect>*>(list)->push_back({r->left, r->top, r->right, r->bottom});
+      [](HMONITOR monitor, HDC, LPRECT r, LPARAM data) -> BOOL {
+        auto& found = *reinterpret_cast<Found*>(data);
+        TScale scale = found.System;
+        UINT dpiX = 0, dpiY = 0;
+        if (auto getDpi = MonitorDpiFunction(); getDpi && SUCCEEDED(getDpi(monitor, 0, &dpiX, &dpiY)) && dpiX > 0)
+          scale = ScaleFor(dpiX, r->right - r->left, r->bottom - r->top);
+        found.Monitors.push_back({{r->left, r->top, r->right, r->bottom}, scale});
         return TRUE;
       },
-      reinterpret_cast<LPARAM>(&screens));
-  for (TRect& r : screens) r = {ToProgram(r.Left), ToProgram(r.Top), ToProgram(r.Right), ToProgram(r.Bottom)};
-  return screens;
+      reinterpret_cast<LPARAM>(&found));
+  return found.Monitors;
 }
 
 void Win32Backend::SetCapture(NativeWindow* window) {

@@ -1,16 +1,24 @@
 // The Windows backend: the Win32 API directly.
-// Implements: WS_POPUP windows kept on top, and tooltips that take no focus; mouse (double clicks
-//   judged with the square of each window's dpi), keys and typed text (UTF-16 to 1251); WM_PAINT
-//   from the retained pixels; the system's move loop; pointer shapes; the clipboard; the system's
-//   message box (MessageBoxW), moved onto the screen, or left to the program's own box when
-//   larger than the screen; Beep; a wait on a waitable timer at the deadline; WM_QUIT and the
-//   session's end as the Quit event.
-// From os/BackendBase: the window list, the event queue (a freed window takes its events with
-//   it), the text engine's lifetime and the one Quit per request.
-//   Per-monitor dpi awareness (the manifest): each window at its monitor's scale, WM_DPICHANGED
-//   taken with the system's rectangle and passed on as ScaleChanged.
-// Does not: signals (Windows has none to take), fonts (gdi/ draws
-//   the text), files (windows/Win32FileSystem.cpp).
+// Implemented:
+//   windows: WS_POPUP, kept on top; tooltips that take no focus
+//   input: mouse (double clicks with the square of each window's dpi), keys, typed text (UTF-16
+//     to 1251)
+//   presentation: WM_PAINT from the retained pixels, surfaces at the monitor's resolution
+//   window move: the system's move loop
+//   pointer shapes, clipboard
+//   message box: the system's (MessageBoxW), moved onto the screen, or left to the program's own
+//     box when larger than the screen
+//   tones: Beep; pauses
+//   wait: a waitable timer at the deadline
+//   end requests: WM_QUIT and the session's end as one Quit event
+//   screens and scales: the monitors, each at its own dpi (GetDpiForMonitor), per-monitor
+//     awareness (the manifest), WM_DPICHANGED taken with the system's rectangle and passed on as
+//     ScaleChanged
+//   from os/BackendBase: the window list, the event queue (a freed window takes its events with
+//     it), the text engine's lifetime, the screen layout, the one Quit per request
+// Not implemented:
+//   signals: Windows has none to take
+//   text: gdi/ draws it; files: windows/Win32FileSystem.cpp
 // The system's own modal loops (the window move, the window menu) run on a fiber of their own, so
 // that the program's loop, its timers and its painting go on meanwhile; the message box's loop,
 // which the program waits for, serves its due timers and repaints. An alarm's tones and pauses
@@ -40,8 +48,6 @@ class Win32Backend : public BackendBase<Win32Window> {
   std::int64_t NowMs() override;
   std::unique_ptr<NativeWindow> CreateNativeWindow(const WindowOptions& options) override;
   bool WaitEvent(InputEvent& event, std::int64_t deadline) override;
-  TPoint CursorPos() override;
-  std::vector<TRect> ScreenRects() override;
   void SetCapture(NativeWindow* window) override;
   void SetPointerShape(PointerShape shape) override;
   bool HasNativeMessageBox() const override { return true; }
@@ -71,6 +77,8 @@ class Win32Backend : public BackendBase<Win32Window> {
   static void __stdcall AlarmFiberMain(void* self);
   static void __stdcall DueTimerProc(HWND__* hwnd, unsigned message, std::uintptr_t id, unsigned long time);
   std::intptr_t Handle(Win32Window& window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
+  std::vector<ScreenLayout::Monitor> Monitors() override;
+  TPoint PointerPixels() override;
   void Forgotten(Win32Window* window) override;
   void RunMessages();
   void PumpMessages();

@@ -32,9 +32,9 @@ void MonitorSize(const RECT& r, int& width, int& height) {
   }
 }
 
-// GetDpiForWindow is Windows 10's; before it, the system's scale stands for every monitor. Capped
-// so that the compact window fits the window's monitor.
-TScale WindowScale(HWND window, TScale system) {
+// GetDpiForWindow is Windows 10's; before it, the monitor's scale from the screen layout stands.
+// Capped so that the compact window fits the window's monitor.
+TScale WindowScale(HWND window, TScale fallback) {
   using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
   static const auto getDpi = reinterpret_cast<GetDpiForWindowFn>(
       reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
@@ -46,7 +46,7 @@ TScale WindowScale(HWND window, TScale system) {
       MonitorSize(r, width, height);
       return Win32Backend::ScaleFor(dpi, width, height);
     }
-  return system;
+  return fallback;
 }
 
 }  // namespace
@@ -60,14 +60,17 @@ Win32Window::Win32Window(Win32Backend& backend, const WindowOptions& options)
   // No system menu, as the borderless form has none; WS_MINIMIZEBOX lets the taskbar button
   // minimize the window and bring it back.
   DWORD style = WS_POPUP | (options.Tooltip ? 0 : WS_MINIMIZEBOX);
-  // Made at the system's scale; on a monitor of another one it is placed again below.
-  scale_ = backend.Scale();
+  // Made at the scale of the monitor that holds the bounds; where the system gives the window
+  // another dpi it is placed again below.
+  const ScreenLayout layout = backend.Layout();
+  scale_ = layout.ScaleAt(options.Bounds);
   const TRect& b = options.Bounds;
+  const TPoint corner = layout.CornerToPixels(b);
   int width = scale_.Map(std::max(b.Width(), 1)), height = scale_.Map(std::max(b.Height(), 1));
   // A tooltip belongs to the program's window, so that the system keeps it above that one.
   HWND owner = options.Tooltip ? backend.MainHandle() : nullptr;
   window_ = CreateWindowExW(exStyle, Win32Backend::kWindowClass, AnsiToWide(options.Title).c_str(), style,
-                            scale_.Map(b.Left), scale_.Map(b.Top), width, height, owner, nullptr, GetModuleHandleW(nullptr), nullptr);
+                            corner.X, corner.Y, width, height, owner, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!window_) throw Exception("cannot create a window (error " + std::to_string(GetLastError()) + ")");
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   retained_.Resize(width, height);
@@ -90,8 +93,8 @@ void Win32Window::SetBounds(const TRect& screenBounds) {
     retained_.Resize(width, height);
     presented_ = false;
   }
-  SetWindowPos(window_, nullptr, scale_.Map(screenBounds.Left), scale_.Map(screenBounds.Top), width, height,
-               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+  const TPoint corner = backend_.Layout().CornerToPixels(screenBounds);
+  SetWindowPos(window_, nullptr, corner.X, corner.Y, width, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
 
 // The system suggests the rectangle for the new dpi itself; where the scale is capped below it
@@ -132,8 +135,8 @@ TRect Win32Window::Bounds() const {
   } else {
     GetWindowRect(window_, &r);
   }
-  const int left = scale_.Unmap(r.left), top = scale_.Unmap(r.top);
-  return {left, top, left + scale_.Unmap(r.right - r.left), top + scale_.Unmap(r.bottom - r.top)};
+  const TPoint corner = backend_.Layout().CornerToUnits({r.left, r.top, r.right, r.bottom});
+  return {corner.X, corner.Y, corner.X + scale_.Unmap(r.right - r.left), corner.Y + scale_.Unmap(r.bottom - r.top)};
 }
 
 bool Win32Window::Minimized() const { return IsIconic(window_) != 0; }

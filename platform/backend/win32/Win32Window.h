@@ -1,7 +1,7 @@
 // One top-level Win32 window: a WS_POPUP at exact screen bounds (kept on top, or a tooltip that
 // never takes the keyboard), with a retained copy of the surface that WM_PAINT shows again. Its
-// scale is its monitor's dpi (the process is per-monitor aware): bounds and input in units,
-// mapped to the monitor's pixels.
+// scale is its monitor's dpi (the process is per-monitor aware): input in units of it, bounds in
+// units mapped on its monitor by the backend's ScreenLayout.
 #pragma once
 
 #include "platform/os/Backend.h"
@@ -32,7 +32,7 @@ class Win32Window : public NativeWindow {
   bool IsTooltip() const { return tooltip_; }
   bool Visible() const { return visible_; }
   bool Minimized() const;
-  // Client or screen pixels of the window's monitor in units, and back.
+  // Client pixels in units.
   int ToProgram(int pixels) const { return scale_.Unmap(pixels); }
   // WM_DPICHANGED: the window takes the new dpi and the rectangle that the system suggests.
   void DpiChanged(unsigned dpi, const TRect& suggested);

@@ -2,11 +2,11 @@
 # zorvik.exe under Wine with the prefix's dpi at 144 (LogPixels): Wine gives the per-monitor
 # aware program 144 dpi for its window, so it draws at 1.5: the compact window 176 x 125 at the
 # mapped 284, 255, its icon drawn at 72 pixels, tile 1 on its mapped edges, a click on it starts
-# it, and the file keeps 96-dpi units. The scale is capped so that the compact window fits the
-# screen, as on Linux, and the class icons at what the program draws: at 384 dpi on a 320 x 240
-# screen the window is at 2.5 and lies on the screen, and so does the error box; at an absurd
-# 30000 dpi it is at 4, with icons of at most 192 pixels. The prefix goes back to its default dpi
-# at the end.
+# it, and the file keeps 96-dpi units. At 168 dpi the captions of the settings are whole. The
+# scale is capped so that the compact window fits the screen, as on Linux, and the class icons at
+# what the program draws: at 384 dpi on a 320 x 240 screen the window is at 2.5 and lies on the
+# screen, and so does the error box; at an absurd 30000 dpi it is at 4, with icons of at most 192
+# pixels. The prefix goes back to its default dpi at the end.
 source "$(dirname "$0")/wine.sh"
 set_dpi() {
   if [ "$1" = default ]; then
@@ -49,6 +49,25 @@ e2e_pointer_to $((284 + 159)) $((255 + 17))
 xdotool click 1
 e2e_wait_exit "$ZORVIK_PID"
 e2e_expect_position "$work/Zorvik.ini" 189 170
+
+# At 168 dpi (1.75) the captions of the settings are whole: GDI's font at that size would set
+# "Повторов" and "Частота" wider than their boxes, its last letters overhanging their advances.
+# The last letter of each is as wide as the same letter inside it.
+map() { echo $((($1 * 7 + 2) / 4)); }
+set_dpi 168
+e2e_start_zorvik_exe "$work"
+id=$(e2e_wait_exe_window "Zorvik")
+x=$(map 189) y=$(map 170)
+e2e_wait_geometry "$id" "$x $y $(map 117) $(map 83)"
+e2e_pointer_to $((x + $(map 98))) $((y + $(map 42)))  # the settings button
+xdotool click 1
+e2e_pointer_to 900 700
+e2e_wait_geometry "$id" "$x $y $(map 448) $(map 83)"
+e2e_expect_whole_caption Повторов 8 "3 8" $((x + $(map 138))) $((y + $(map 40))) $(($(map 198) - $(map 138))) $(($(map 53) - $(map 40)))
+e2e_expect_whole_caption Частота 7 "2 7" $((x + $(map 198))) $((y + $(map 40))) $(($(map 256) - $(map 198))) $(($(map 53) - $(map 40)))
+# The expanded window runs past the right of the screen, its close button with it: the next
+# screen's start ends the program.
+e2e_screenshot "$E2E_OUT/settings-168.png"
 
 # The next X server replaces this one, with its window manager.
 next_screen() {

@@ -242,10 +242,10 @@ TEST_F(CanvasScale, TextMeasuresInUnitsAndDrawsTheLargerFontNotEnlargedPixels) {
 
 // Text laid out by the 96-dpi face and drawn at each quarter scale, at places whose units map to
 // pixels in each way and in each alignment: the ink lies wholly inside the box that the 96-dpi
-// measure gives (mapped). Ink is whatever is not paper: the glyphs are smoothed. The Linux fonts
-// only: GDI's glyphs may reach past their advance, which the fit of a run does not count yet.
-using CanvasScaleLinuxFonts = CanvasScale;
-TEST_F(CanvasScaleLinuxFonts, TextInkStaysInsideItsMappedBoxAtEveryScale) {
+// measure gives (mapped), with either system's fonts (GDI's glyphs may reach past their advance,
+// and its faces at a scale may be deeper than the box). Ink is whatever is not paper: the glyphs
+// are smoothed.
+TEST_F(CanvasScale, TextInkStaysInsideItsMappedBoxAtEveryScale) {
   const char* const texts[] = {"Частота", "Повторов", "Минуты", "Секунды", "Задержка", "Таймер", "Пищалка",
                                "/home/user/.config/Zorvik.ini", "(1 x 10 s, 300 Hz)", "Wj0"};
   const struct {
@@ -276,7 +276,7 @@ TEST_F(CanvasScaleLinuxFonts, TextInkStaysInsideItsMappedBoxAtEveryScale) {
               for (int x = 0; x < surface.Width(); ++x)
                 if (surface.Pixel(x, y) != kPaper) {
                   ASSERT_TRUE(mapped.Contains({x, y})) << "quarters " << q << " " << font.name << " " << utf8 << " at "
-                                                       << at << " align " << align << " pixel " << x << "," << y;
+                                                       << at << " align " << align << " pixel " << x << "," << y << " box " << mapped.Left << "," << mapped.Top << "," << mapped.Right << "," << mapped.Bottom;
                   ++inside;
                 }
             ASSERT_GT(inside, 0) << q << " " << utf8;
