@@ -94,7 +94,8 @@ void TMainForm::SetupButtonClick(TObject*) {
   // The focused box comes into sight with the settings, or goes with them and leaves the window.
   if (AccessListening() && AccessTree().Focused() != focused) {
     TWinControl* box = ActiveControl();
-    RaiseAccess(box && AccessTree().InTree(*box) ? static_cast<const TControl&>(*box) : *this, AccessEventKind::FocusChanged);
+    RaiseAccess(box && AccessTree().InTree(*box) ? static_cast<const TControl&>(*box) : *this,
+                AccessEventKind::FocusChanged);
   }
 }
 
