@@ -24,6 +24,7 @@ function rank(p) {
   if (p ~ /^platform\/graphics\/Surface\.(h|cpp)$/) return 13
   if (p ~ /^platform\/graphics\/formats\//) return 13.3
   if (p ~ /^platform\/graphics\//) return 13.6
+  if (p ~ /^platform\/access\//) return 13.8
   if (p ~ /^platform\/os\//) return 14
   if (p ~ /^platform\/backend\//) return 15
   if (p ~ /^platform\/ui\//) return 16
