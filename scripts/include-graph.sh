@@ -20,6 +20,7 @@ function rank(p) {
   if (p ~ /^platform\/text\//) return 11
   if (p ~ /^platform\/files\//) return 12
   if (p ~ /^platform\/graphics\//) return 13
+  if (p ~ /^platform\/access\//) return 13.5
   if (p ~ /^platform\/os\//) return 14
   if (p ~ /^platform\/backend\//) return 15
   if (p ~ /^platform\/ui\//) return 16

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/access/AccessEvent.h"
+#include "platform/access/AccessRoot.h"
 #include "platform/graphics/Scale.h"
 #include "platform/graphics/Surface.h"
 #include "platform/core/Types.h"
@@ -40,6 +42,13 @@ class NativeWindow {
   // Starts moving the window with the pointer until the button is released; returns at once.
   // The backend reports the new places as WindowMoved events.
   virtual void BeginSystemMove() = 0;
+
+  // Accessibility. The form gives its tree once the window exists and takes it back (nullptr)
+  // before the window goes; the backend answers the system's screen readers from it, building
+  // nothing until one asks. Without a listening client the form computes and reports nothing.
+  virtual void SetAccessRoot(AccessRoot* root) { (void)root; }
+  virtual bool AccessListening() const { return false; }
+  virtual void RaiseAccessEvent(const AccessEventData& event) { (void)event; }
 };
 
 enum class EventKind {

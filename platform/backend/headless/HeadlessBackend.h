@@ -28,6 +28,9 @@ class HeadlessWindow : public NativeWindow {
   void SetScale(TScale scale) { scale_ = scale; }
   void Present(const TSurface& surface, const TRect& rect) override;
   void BeginSystemMove() override { ++moveRequests_; }
+  void SetAccessRoot(AccessRoot* root) override { accessRoot_ = root; }
+  bool AccessListening() const override { return accessListening_; }
+  void RaiseAccessEvent(const AccessEventData& event) override { accessEvents_.push_back(event); }
 
   const WindowOptions& Options() const { return options_; }
   // Where the window is on the screen, in screen pixels: its mapped position and mapped size.
@@ -42,6 +45,12 @@ class HeadlessWindow : public NativeWindow {
   const std::vector<TRect>& Presented() const { return presented_; }
   void ClearPresented() { presented_.clear(); }
   int MoveRequests() const { return moveRequests_; }
+  // Accessibility: the tree the form gave (nullptr when none), a client that listens or not
+  // (off at first, as on a desktop without a screen reader), and the events reported meanwhile.
+  AccessRoot* AccessTree() const { return accessRoot_; }
+  void SetAccessListening(bool value) { accessListening_ = value; }
+  const std::vector<AccessEventData>& AccessEvents() const { return accessEvents_; }
+  void ClearAccessEvents() { accessEvents_.clear(); }
 
  private:
   WindowOptions options_;
@@ -52,6 +61,9 @@ class HeadlessWindow : public NativeWindow {
   TSurface screen_;
   std::vector<TRect> presented_;
   int moveRequests_ = 0;
+  AccessRoot* accessRoot_ = nullptr;
+  bool accessListening_ = false;
+  std::vector<AccessEventData> accessEvents_;
 };
 
 class HeadlessBackend : public BackendBase<HeadlessWindow> {
