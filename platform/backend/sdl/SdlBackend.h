@@ -5,7 +5,9 @@
 //   audio; a wait that wakes at the deadline itself (posix/DeadlineWait); SIGTERM, SIGINT, SIGHUP
 //   and the loss of the display as one Quit event (posix/TerminationRequest), which cuts tones and
 //   pauses short; a scale from Xft.dpi (TScale: quarter steps, capped so the compact window
-//   fits), the windows' surfaces drawn at the screen's resolution and shown 1:1.
+//   fits), the windows' surfaces drawn at the screen's resolution and shown 1:1; screen readers
+//   through AT-SPI (atspi/: the bridge module loaded once the desktop says assistive
+//   technology is on, its D-Bus traffic served from this wait).
 // From os/BackendBase: the window list, the event queue (a freed window takes its events with
 //   it), the text engine's lifetime, the scale's rounding and the one Quit per request.
 // Does not: a message box of the system's (SDL's draws no icon; the class library's own box is
@@ -26,6 +28,8 @@ struct SDL_Cursor;
 class SdlAudio;
 class SdlWindow;
 class FreeTypeTextEngine;
+class A11yStatusWatch;
+class AccessBridge;
 
 class SdlBackend : public BackendBase<SdlWindow> {
  public:
@@ -54,6 +58,9 @@ class SdlBackend : public BackendBase<SdlWindow> {
 
   // Called by SdlWindow.
   void BeginMove(SdlWindow& window);
+  void AccessRootChanged(SdlWindow& window);
+  bool AccessListening() const { return bridge_ != nullptr; }
+  void RaiseAccessEvent(SdlWindow& window, const AccessEventData& event);
 
  private:
   void Forgotten(SdlWindow* window) override;
@@ -61,6 +68,8 @@ class SdlBackend : public BackendBase<SdlWindow> {
   void FollowMove();
   void Flush();
   SdlWindow* FindWindow(std::uint32_t id) const;
+  void Wait(std::int64_t until, int terminationFd);
+  void StartAccessBridge();
 
   TerminationRequest termination_;
   DeadlineWait clock_;
@@ -72,4 +81,6 @@ class SdlBackend : public BackendBase<SdlWindow> {
   SdlWindow* swallowRelease_ = nullptr;  // the release that ends a move is not input
   int xfd_ = -1;                         // the X11 connection, once a window has shown it
   std::array<SDL_Cursor*, 4> cursors_{};  // the system's shapes, made when first shown
+  std::unique_ptr<A11yStatusWatch> accessStatus_;  // until assistive technology is on
+  std::unique_ptr<AccessBridge> bridge_;           // from then on
 };
