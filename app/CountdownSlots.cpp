@@ -74,6 +74,7 @@ void ToggleSlot(int number) {
     MainForm->SetShown(slot.Minutes, false);
     MainForm->SetShown(slot.Seconds, false);
   }
+  MainForm->SlotToggled(number);
 }
 
 void TickSlots() {
@@ -95,6 +96,7 @@ void TickSlots() {
     MainForm->SetShown(slot.Seconds, false);
     MainForm->SetColor(slot.Tile, kRanOutOrange);
     slot.Running = false;
+    MainForm->SlotRanOut(number);
     SoundAlarm();
   }
   RefreshSlotLabels();

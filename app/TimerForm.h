@@ -43,6 +43,10 @@ class TimerForm {
   virtual void SetTickEnabled(bool enabled) = 0;
   // Gives the pause button the look of the tick's current state.
   virtual void UpdatePauseLook() = 0;
+  // A slot (1 to 4) was started or stopped, or has just run out (before its alarm sounds): the
+  // window tells a screen reader, if one listens.
+  virtual void SlotToggled(int slot) { (void)slot; }
+  virtual void SlotRanOut(int slot) { (void)slot; }
 
   // The value of an edit box; a text that is not an integer text is replaced by the fallback,
   // silently, and the fallback returned.

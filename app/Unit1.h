@@ -2,6 +2,10 @@
 // built from its form description, with the view operations of the timer logic bound to them.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
+#include "app/SlotSpeech.h"
 #include "app/TimerForm.h"
 #include "app/TimerHandlers.h"
 // Whole classes, not declarations: a field checks the class of its control by name.
@@ -84,6 +88,17 @@ class TMainForm : public TForm, public TimerForm, public TimerHandlers {
   bool GetTickEnabled() const override;
   void SetTickEnabled(bool enabled) override;
   void UpdatePauseLook() override;
+  void SlotToggled(int slot) override;
+  void SlotRanOut(int slot) override;
+
+  // The window's keys: Ctrl+1 to Ctrl+4 start or stop a tile, Ctrl+P pauses, Ctrl+S shows or
+  // hides the settings, Ctrl+W closes (and saves, as the close button does).
+  bool IsShortCut(std::uint16_t Key, TShiftState Shift) override;
+
+  // Accessibility: the tiles, the three buttons, the settings' boxes by their captions.
+  bool DescribeControl(const TControl& control, AccessNode& node) const override;
+  void OrderAccessChildren(const TControl& parent, std::vector<TControl*>& children) const override;
+  AnsiString AccessAlert() const override;
 
   // The view operations hide the control's own setters of these names.
   using TForm::SetColor;
@@ -93,4 +108,9 @@ class TMainForm : public TForm, public TimerForm, public TimerHandlers {
   TLabel* LabelOf(ViewItem item) const;
   TXPEdit* EditOf(ViewItem item) const;
   TControl* TextControl(ViewItem item) const;
+  // The tile of a slot (1 to 4): its button, which covers it; and the slot of a tile's button, 0 for none.
+  TSpeedButton* TileOf(int slot) const;
+  int SlotOf(const TControl& control) const;
+  SlotState StateOf(int slot) const;
+  bool Expanded() const;
 };

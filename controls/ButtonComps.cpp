@@ -151,3 +151,18 @@ void RegisterButtonComps(FormClasses& classes) {
       .Enum("Alignment", &TSelButton::SetAlignment, AlignmentIdentifiers())
       .Int("BorderWidth", &TSelButton::SetBorderWidth);
 }
+
+bool TSelButton::DescribeAccess(AccessNode& node) const {
+  node.Role = AccessRole::Button;
+  node.Name = Hint();
+  node.Actions = aaPress;
+  if (!enabled_) node.States &= ~asEnabled;
+  return true;
+}
+
+// A toggle's switch is its click.
+bool TSelButton::AccessAct(AccessAction action, const AnsiString&) {
+  if ((action != AccessAction::Press && action != AccessAction::Toggle) || !enabled_) return false;
+  Click();
+  return true;
+}

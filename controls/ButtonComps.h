@@ -51,6 +51,10 @@ class TSelButton : public TGraphicControl {
   TNotifyEvent OnMouseLeave;
 
   void WndProc(TMessage& Message) override;
+  // A push button named by its hint (its caption is a glyph or blank); Press (and Toggle, for a
+  // form that makes it a toggle) clicks while Enabled.
+  bool DescribeAccess(AccessNode& node) const override;
+  bool AccessAct(AccessAction action, const AnsiString& text) override;
 
  protected:
   void Paint() override;

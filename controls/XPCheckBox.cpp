@@ -81,6 +81,8 @@ void TXPCheckBox::SetState(TXPCheckBoxState value) {
   if (value == state_) return;
   state_ = value;
   auto alive = AliveToken();
+  AccessChanged(AccessEventKind::StateChanged, asChecked);
+  if (alive.expired()) return;
   DrawBox();
   if (!alive.expired()) CallEvent(OnClick, this);
 }
@@ -279,4 +281,23 @@ void RegisterXPCheckBox(FormClasses& classes) {
       .Enum("State", &TXPCheckBox::SetState, kStates)
       .Event("OnMouseEnter", &TXPCheckBox::OnMouseEnter)
       .Event("OnMouseLeave", &TXPCheckBox::OnMouseLeave);
+}
+
+bool TXPCheckBox::DescribeAccess(AccessNode& node) const {
+  node.Role = AccessRole::CheckBox;
+  node.Name = Caption();
+  node.States |= asCheckable;
+  if (state_ == cbChecked) node.States |= asChecked;
+  node.Actions = aaToggle | aaFocus;
+  return true;
+}
+
+bool TXPCheckBox::AccessAct(AccessAction action, const AnsiString& text) {
+  if (action != AccessAction::Toggle) return TCustomControl::AccessAct(action, text);
+  if (!Enabled()) return false;
+  auto alive = AliveToken();
+  Toggle();
+  // A click raises OnClick on its release as well (see MouseUp).
+  if (!alive.expired()) CallEvent(OnClick, this);
+  return true;
 }

@@ -31,6 +31,9 @@ class TXPCheckBox : public TCustomControl {
   virtual void Toggle();
 
   void WndProc(TMessage& Message) override;
+  // A check box named by its caption; Toggle advances it as a click does.
+  bool DescribeAccess(AccessNode& node) const override;
+  bool AccessAct(AccessAction action, const AnsiString& text) override;
 
   TNotifyEvent OnMouseEnter;
   TNotifyEvent OnMouseLeave;

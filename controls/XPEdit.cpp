@@ -168,6 +168,7 @@ void TXPEdit::ReleaseFixedHeight() { SetControlStyle(ControlStyle() & ~csFixedHe
 
 void TXPEdit::Change() {
   Changed();
+  AccessChanged(AccessEventKind::ValueChanged);
   if (OnChange) CallEvent(OnChange, this);
 }
 
@@ -280,4 +281,20 @@ void RegisterXPEdit(FormClasses& classes) {
       .Event("OnChange", &TXPEdit::OnChange)
       .Event("OnMouseEnter", &TXPEdit::OnMouseEnter)
       .Event("OnMouseLeave", &TXPEdit::OnMouseLeave);
+}
+
+bool TXPEdit::DescribeAccess(AccessNode& node) const {
+  node.Role = AccessRole::Edit;
+  // A password box never reads its text out.
+  if (!passwordChar_) node.Value = Text();
+  if (!readOnly_ && Enabled()) node.States |= asEditable;
+  node.Actions = aaFocus | (readOnly_ ? 0 : aaSetText);
+  return true;
+}
+
+bool TXPEdit::AccessAct(AccessAction action, const AnsiString& text) {
+  if (action != AccessAction::SetText) return TWinControl::AccessAct(action, text);
+  if (readOnly_) return false;
+  SetText(maxLength_ > 0 ? text.substr(0, static_cast<std::size_t>(maxLength_)) : text);
+  return true;
 }

@@ -50,6 +50,10 @@ class TXPEdit : public TWinControl {
   void AdjustHeight();
   void ReleaseFixedHeight();
 
+  // An edit box whose value is its text; the form names it (from its caption's label).
+  bool DescribeAccess(AccessNode& node) const override;
+  bool AccessAct(AccessAction action, const AnsiString& text) override;
+
   TNotifyEvent OnChange;
   TNotifyEvent OnMouseEnter;
   TNotifyEvent OnMouseLeave;

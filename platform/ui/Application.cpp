@@ -343,6 +343,13 @@ void TApplication::KeyInput(TForm& form, const InputEvent& event) {
   TShiftState shift = event.Shift & (ssShift | ssAlt | ssCtrl);
   switch (event.Kind) {
     case EventKind::KeyDown: {
+      // What a shortcut's key types before its release (Ctrl+1 types "1" on X11) goes nowhere.
+      dropShortCutText_ = false;
+      if (form.IsShortCut(event.Key, shift)) {
+        dropShortCutText_ = true;
+        return;
+      }
+      if (formAlive.expired()) return;
       TWinControl* t = target();
       // Tab moves the focus unless the focused control keeps it.
       if (event.Key == VK_TAB &&
@@ -355,9 +362,11 @@ void TApplication::KeyInput(TForm& form, const InputEvent& event) {
       return;
     }
     case EventKind::KeyUp:
+      dropShortCutText_ = false;
       target()->Perform(WM_KEYUP, event.Key, static_cast<std::intptr_t>(shift));
       return;
     default:
+      if (dropShortCutText_) return;
       for (char c : event.Text) {
         if (formAlive.expired()) return;
         TWinControl* t = target();

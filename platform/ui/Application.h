@@ -145,6 +145,7 @@ class TApplication : public TComponent {
   TControl* capture_ = nullptr;
   TControl* mouseControl_ = nullptr;
   bool pointerInside_ = false;
+  bool dropShortCutText_ = false;
   PointerShape pointerShape_ = PointerShape::Arrow;  // what the backend shows now
   TShiftState buttons_ = 0;
   std::unique_ptr<PressRecord> lastPress_;

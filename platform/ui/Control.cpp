@@ -10,7 +10,15 @@
 #include "platform/core/ScopeGuard.h"
 #include "platform/ui/WinControl.h"
 
-TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
+namespace {
+
+// Below it lie the ids of the window and its alert.
+constexpr AccessId kFirstControlAccessId = 16;
+AccessId nextAccessId = kFirstControlAccessId;
+
+}  // namespace
+
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner), accessId_(nextAccessId++) {
   font_.OnChange = [this](TObject*) { FontChanged(); };
 }
 
@@ -391,6 +399,18 @@ void TControl::SetMouseCapture(bool value) {
 }
 
 void TControl::Click() { CallEvent(OnClick, this); }
+
+bool TControl::DescribeAccess(AccessNode&) const { return false; }
+
+bool TControl::AccessAct(AccessAction action, const AnsiString&) {
+  if (action != AccessAction::Press || !Enabled()) return false;
+  Click();
+  return true;
+}
+
+void TControl::AccessChanged(AccessEventKind kind, AccessStates changed) const {
+  if (TForm* form = ParentForm()) form->RaiseAccess(*this, kind, changed);
+}
 void TControl::DblClick() { CallEvent(OnDblClick, this); }
 
 void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/access/AccessEvent.h"
 #include "platform/core/Component.h"
 #include "platform/graphics/Font.h"
 #include "platform/os/Messages.h"
@@ -154,6 +155,17 @@ class TControl : public TComponent {
   const std::optional<TRect>& PaintClip() const { return paintClip_; }
   void SetPaintClip(std::optional<TRect> clip) { paintClip_ = clip; }
 
+  // Accessibility. The control's id in its window's tree, fixed at construction and never given
+  // to another control, so that a client holding it after the control has gone finds nothing.
+  AccessId AccessIdentity() const { return accessId_; }
+  // Fills the role, name, value, the states of its kind (checked, expanded, editable) and the
+  // actions; the form has filled the rest (see TForm::DescribeControl). False keeps the control
+  // out of the tree: its children then count as its parent's.
+  virtual bool DescribeAccess(AccessNode& node) const;
+  // Runs an action for an assistive client as the mouse or the keys would; false when the control
+  // cannot. Press clicks.
+  virtual bool AccessAct(AccessAction action, const AnsiString& text);
+
   TNotifyEvent OnClick;
   TNotifyEvent OnDblClick;
   TMouseEvent OnMouseDown;
@@ -170,6 +182,8 @@ class TControl : public TComponent {
   virtual void Resize();
   // Sends CM_CHANGED with this control, which travels up to the form.
   void Changed();
+  // Tells the form's assistive client of a change of this control; nothing when none listens.
+  void AccessChanged(AccessEventKind kind, AccessStates changed = 0) const;
   bool Destroying() const { return (ComponentState() & csDestroying) != 0; }
   // Sets Visible without any notification, for a constructor.
   void SetVisibleField(bool value) { visible_ = value; }
@@ -212,6 +226,7 @@ class TControl : public TComponent {
   std::optional<TRect> paintClip_;
   TCanvas* ownCanvas_ = nullptr;
   bool windowed_ = false;
+  AccessId accessId_;
 };
 
 // The control under a screen point: the topmost visible one, graphic controls included;

@@ -50,6 +50,7 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
 
 TForm::~TForm() {
   SetComponentState(ComponentState() | csDestroying);
+  if (window_) window_->SetAccessRoot(nullptr);
   if (Application) Application->RemoveForm(this);
   DestroyComponents();
   activeControl_ = nullptr;
@@ -109,7 +110,9 @@ void TForm::FocusControl(TWinControl* control) {
   if (control && !newAlive.expired()) control->Perform(WM_SETFOCUS, reinterpret_cast<std::intptr_t>(old));
   if (old && !oldAlive.expired()) old->Perform(CM_EXIT);
   if (control && !newAlive.expired()) control->Perform(CM_ENTER);
-  if (!self.expired()) Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<std::intptr_t>(activeControl_));
+  if (self.expired()) return;
+  Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<std::intptr_t>(activeControl_));
+  if (activeControl_ == control) RaiseAccess(control ? static_cast<const TControl&>(*control) : *this, AccessEventKind::FocusChanged);
 }
 
 void TForm::DefocusControl(TWinControl* control) {
@@ -122,6 +125,32 @@ void TForm::DefocusControl(TWinControl* control) {
     if (!alive.expired()) control->Perform(CM_EXIT);
   }
   Perform(CM_FOCUSCHANGED, 0, 0);
+  if (!activeControl_) RaiseAccess(*this, AccessEventKind::FocusChanged);
+}
+
+bool TForm::IsShortCut(std::uint16_t, TShiftState) { return false; }
+
+bool TForm::DescribeControl(const TControl& control, AccessNode& node) const { return control.DescribeAccess(node); }
+
+void TForm::OrderAccessChildren(const TControl&, std::vector<TControl*>&) const {}
+
+void TForm::RaiseAccess(const TControl& control, AccessEventKind kind, AccessStates changed) {
+  if (!AccessListening()) return;
+  if (&control != this && !access_.InTree(control)) return;
+  window_->RaiseAccessEvent({kind, access_.IdOf(control), changed, {}});
+}
+
+void TForm::RaiseAlertChange(const AnsiString& before) {
+  if (!AccessListening()) return;
+  const AnsiString now = AccessAlert();
+  if (now == before) return;
+  window_->RaiseAccessEvent({AccessEventKind::NameChanged, kAccessAlertId, 0, {}});
+  if (now.empty() != before.empty()) window_->RaiseAccessEvent({AccessEventKind::StateChanged, kAccessAlertId, asVisible, {}});
+}
+
+void TForm::Announce(const AnsiString& text) {
+  if (!AccessListening() || text.empty()) return;
+  window_->RaiseAccessEvent({AccessEventKind::Announcement, kAccessAlertId, 0, text});
 }
 
 void TForm::Close() {
@@ -256,6 +285,7 @@ void TForm::CreateWindowHandle(const TCreateParams& Params) {
     ResizeSurface();
   }
   ShowIcon();
+  window_->SetAccessRoot(&access_);
 }
 
 void TForm::ShowIcon() {
@@ -264,6 +294,7 @@ void TForm::ShowIcon() {
 }
 
 void TForm::DestroyWindowHandle() {
+  if (window_) window_->SetAccessRoot(nullptr);
   window_.reset();
   TWinControl::DestroyWindowHandle();
 }

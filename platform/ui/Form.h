@@ -9,6 +9,7 @@
 #include "platform/os/Backend.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Surface.h"
+#include "platform/ui/FormAccess.h"
 #include "platform/ui/WinControl.h"
 
 // The backend windows have no frame: every style shows as bsNone.
@@ -102,6 +103,31 @@ class TForm : public TWinControl {
   // The window system moved the window.
   void WindowMoved(TPoint screenPosition);
 
+  // A key that acts for the whole window whatever control has the focus (a shortcut): true when
+  // it did, and the key goes no further.
+  virtual bool IsShortCut(std::uint16_t Key, TShiftState Shift);
+
+  // Accessibility: the tree that the window's backend answers its clients from.
+  TFormAccess& AccessTree() { return access_; }
+  const TFormAccess& AccessTree() const { return access_; }
+  // What a control tells a client. The node comes with the id, family, bounds, automation id and
+  // the common states filled in; by default the control says the rest itself, and a form adds
+  // what only it knows (a box's name from the label beside it). False keeps it out of the tree.
+  virtual bool DescribeControl(const TControl& control, AccessNode& node) const;
+  // Puts the elements under parent (the form: the window's) in the order a person reads them;
+  // they come as the graphic controls, then the windowed ones in tab order.
+  virtual void OrderAccessChildren(const TControl& parent, std::vector<TControl*>& children) const;
+  // What the window's alert says while it has something to say; empty: it is hidden.
+  virtual AnsiString AccessAlert() const { return {}; }
+  // Whether an assistive client listens to the window; without one nothing is reported.
+  bool AccessListening() const { return window_ && window_->AccessListening(); }
+  // Reports a change of a control (the form itself: the window) that is in the tree.
+  void RaiseAccess(const TControl& control, AccessEventKind kind, AccessStates changed = 0);
+  // Says text once, from the window's alert.
+  void Announce(const AnsiString& text);
+  // The alert said `before` until now: reports its new text and, when it appeared or went, that.
+  void RaiseAlertChange(const AnsiString& before);
+
   void WndProc(TMessage& Message) override;
   void Loaded() override;
 
@@ -145,6 +171,7 @@ class TForm : public TWinControl {
   TScale scale_;
   TSurface surface_;
   std::unique_ptr<NativeWindow> window_;
+  TFormAccess access_{*this};
   std::vector<TRect> dirty_;
   std::vector<TRect> drawn_;
 };

@@ -165,6 +165,13 @@ bool TWinControl::CanFocus() const {
   return true;
 }
 
+bool TWinControl::AccessAct(AccessAction action, const AnsiString& text) {
+  if (action != AccessAction::Focus) return TControl::AccessAct(action, text);
+  if (!tabStop_ || !CanFocus()) return false;
+  SetFocus();
+  return true;
+}
+
 bool TWinControl::Focused() const {
   TForm* form = ParentForm();
   return form && form->ActiveControl() == this;

@@ -58,6 +58,8 @@ class TWinControl : public TControl {
   void WndProc(TMessage& Message) override;
   void DefaultHandler(TMessage& Message) override;
   void Loaded() override;
+  // Focus takes the keyboard focus where the control can have it.
+  bool AccessAct(AccessAction action, const AnsiString& text) override;
 
   TNotifyEvent OnEnter;
   TNotifyEvent OnExit;

@@ -128,3 +128,18 @@ void TLabel::WndProc(TMessage& Message) {
       return;
   }
 }
+
+bool TLabel::DescribeAccess(AccessNode& node) const {
+  node.Role = AccessRole::Label;
+  const AnsiString& caption = Caption();
+  if (!showAccelChar_) {
+    node.Name = caption;
+    return true;
+  }
+  // "&&" shows one '&'; a single one marks the accelerator and is not read.
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && ++i == caption.size()) break;
+    node.Name += caption[i];
+  }
+  return true;
+}

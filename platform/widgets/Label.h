@@ -29,6 +29,8 @@ class TLabel : public TGraphicControl {
 
   void WndProc(TMessage& Message) override;
   void Loaded() override;
+  // Static text: its caption without the accelerator's marks.
+  bool DescribeAccess(AccessNode& node) const override;
 
  protected:
   void Paint() override;

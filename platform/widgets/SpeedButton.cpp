@@ -123,3 +123,10 @@ void TSpeedButton::Paint() {
   canvas.DrawText(caption, text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   canvas.Brush().SetStyle(bsSolid);
 }
+
+bool TSpeedButton::DescribeAccess(AccessNode& node) const {
+  node.Role = AccessRole::Button;
+  node.Name = Caption().empty() ? Hint() : Caption();
+  node.Actions = aaPress;
+  return true;
+}

@@ -19,6 +19,8 @@ class TSpeedButton : public TGraphicControl {
   bool MouseInControl() const { return mouseInControl_; }
 
   void WndProc(TMessage& Message) override;
+  // A push button named by its caption, or its hint when it has none.
+  bool DescribeAccess(AccessNode& node) const override;
 
  protected:
   void Paint() override;
