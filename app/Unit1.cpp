@@ -223,10 +223,11 @@ SlotState TMainForm::StateOf(int slot) const {
   return TileOf(slot)->Parent()->Color() == kRanOutOrange ? SlotState::RanOut : SlotState::Stopped;
 }
 
+// By the tiles' colours alone, which change first when a tile runs out or starts again.
 AnsiString TMainForm::AccessAlert() const {
   AnsiString text;
   for (int slot = 1; slot <= 4; ++slot)
-    if (StateOf(slot) == SlotState::RanOut) text += (text.empty() ? "" : ". ") + SlotRanOutText(slot);
+    if (TileOf(slot)->Parent()->Color() == kRanOutOrange) text += (text.empty() ? "" : ". ") + SlotRanOutText(slot);
   return text;
 }
 
