@@ -332,6 +332,7 @@ e2e_check_installed() {
     grep -qw "$got" "$E2E_OUT/zorvik.1.txt" || e2e_fail "the manual page does not name the key $got"
   done
   [ -f "$top/share/doc/zorvik/copyright" ] || e2e_fail "no copyright file"
+  compgen -G "$top/lib*/zorvik/modules/zorvik-atk.so" >/dev/null || e2e_fail "no screen readers' bridge under $top/lib*/zorvik/modules"
 }
 
 # A private session bus (dbus-run-session) and XDG_RUNTIME_DIR, with the accessibility bus

@@ -8,7 +8,7 @@
 #include <string>
 
 #ifndef ZORVIK_MODULE_DIR
-#define ZORVIK_MODULE_DIR "../lib/zorvik"  // from the program's folder
+#define ZORVIK_MODULE_DIR "../lib/zorvik/modules"  // from the program's folder
 #endif
 
 namespace {
