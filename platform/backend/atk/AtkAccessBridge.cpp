@@ -79,7 +79,8 @@ AtkAccessBridge* AtkAccessBridge::Create() {
   if (current) return nullptr;
   auto* bridge = new AtkAccessBridge;
   current = bridge;
-  if (atk_bridge_adaptor_init(nullptr, nullptr) != 0) {
+  bridge->registered_ = atk_bridge_adaptor_init(nullptr, nullptr) == 0;
+  if (!bridge->registered_) {
     delete bridge;
     return nullptr;
   }
@@ -87,10 +88,8 @@ AtkAccessBridge* AtkAccessBridge::Create() {
 }
 
 AtkAccessBridge::~AtkAccessBridge() {
-  if (current == this) {
-    atk_bridge_adaptor_cleanup();
-    current = nullptr;
-  }
+  if (registered_) atk_bridge_adaptor_cleanup();
+  if (current == this) current = nullptr;
   for (auto& [key, tree] : trees_) tree->Close();
   trees_.clear();
   root = nullptr;

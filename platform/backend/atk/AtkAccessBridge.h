@@ -34,4 +34,5 @@ class AtkAccessBridge : public AccessBridge {
   GMainContext* context_ = nullptr;
   std::vector<GPollFD> polled_;
   gint priority_ = 0;
+  bool registered_ = false;  // with the accessibility bus, by atk-bridge
 };
