@@ -132,11 +132,16 @@ TEST_F(MainWindowAccess, TheWidenedWindowAddsTheSwitchAndTheBoxesByTheirCaptions
   ExpectElements(ids, expected);
   EXPECT_EQ(Events(), (decltype(Events()){{AccessEventKind::StateChanged, ids[4], asExpanded},
                                           {AccessEventKind::ChildrenChanged, kAccessWindowId, 0},
-                                          {AccessEventKind::BoundsChanged, kAccessWindowId, 0}}));
+                                          {AccessEventKind::BoundsChanged, kAccessWindowId, 0},
+                                          {AccessEventKind::FocusChanged, ids[12], 0}}));
+  EXPECT_EQ(Tree().Focused(), ids[12]);
 
   // Hidden again, the boxes are gone: a client that kept one finds nothing and can do nothing.
   const AccessId box = ids[8];
+  window->ClearAccessEvents();
   ASSERT_TRUE(Act("SetupButton", AccessAction::Press));
+  EXPECT_EQ(Events().back(), std::make_tuple(AccessEventKind::FocusChanged, kAccessWindowId, AccessStates{0}));
+  EXPECT_EQ(Tree().Focused(), kAccessWindowId);
   AccessNode gone;
   EXPECT_FALSE(Tree().Describe(box, gone));
   EXPECT_FALSE(Tree().Act(box, AccessAction::SetText, "7"));
