@@ -66,8 +66,8 @@ class AtkWindowTreeTest : public ::testing::Test {
     n[kAccessWindowId] = Node(kAccessWindowId, kAccessNone, AccessRole::Window, "Zorvik", asVisible | asEnabled, 0,
                               {189, 170, 306, 253});
     n[kAccessWindowId].Children = {10, 20, 30, kAccessAlertId};
-    n[10] = Node(10, 0, AccessRole::Button, "Таймер 1", asVisible | asEnabled, aaPress, {191, 172, 229, 210},
-                 "остановлен");
+    n[10] =
+        Node(10, 0, AccessRole::Button, "Таймер 1", asVisible | asEnabled, aaPress, {191, 172, 229, 210}, "остановлен");
     n[20] = Node(20, 0, AccessRole::Edit, "Минуты", asVisible | asEnabled | asFocusable | asEditable,
                  aaSetText | aaFocus, {300, 180, 330, 195}, "12");
     n[30] = Node(30, 0, AccessRole::ToggleButton, "Настройки", asVisible | asEnabled | asCheckable | asChecked,
@@ -150,8 +150,8 @@ TEST_F(AtkWindowTreeTest, StatesAndExtents) {
   EXPECT_EQ((std::vector<gint>{x, y, w, h}), (std::vector<gint>{191, 172, 38, 38}));
   atk_component_get_extents(ATK_COMPONENT(Child(0)), &x, &y, &w, &h, ATK_XY_WINDOW);
   EXPECT_EQ((std::vector<gint>{x, y, w, h}), (std::vector<gint>{2, 2, 38, 38}));
-  AtkObject* at = atk_component_ref_accessible_at_point(ATK_COMPONENT(tree->Object(kAccessWindowId)), 200, 180,
-                                                        ATK_XY_SCREEN);
+  AtkObject* at =
+      atk_component_ref_accessible_at_point(ATK_COMPONENT(tree->Object(kAccessWindowId)), 200, 180, ATK_XY_SCREEN);
   EXPECT_EQ(at, Child(0));
   if (at) g_object_unref(at);
 }

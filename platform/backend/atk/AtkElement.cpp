@@ -44,14 +44,22 @@ bool Describe(gpointer object, AccessNode& node) {
 
 AtkRole RoleOf(AccessRole role) {
   switch (role) {
-    case AccessRole::Window: return ATK_ROLE_FRAME;
-    case AccessRole::Button: return ATK_ROLE_PUSH_BUTTON;
-    case AccessRole::ToggleButton: return ATK_ROLE_TOGGLE_BUTTON;
-    case AccessRole::CheckBox: return ATK_ROLE_CHECK_BOX;
-    case AccessRole::Edit: return ATK_ROLE_ENTRY;
-    case AccessRole::Label: return ATK_ROLE_LABEL;
-    case AccessRole::Group: return ATK_ROLE_PANEL;
-    case AccessRole::Notification: return ATK_ROLE_NOTIFICATION;
+    case AccessRole::Window:
+      return ATK_ROLE_FRAME;
+    case AccessRole::Button:
+      return ATK_ROLE_PUSH_BUTTON;
+    case AccessRole::ToggleButton:
+      return ATK_ROLE_TOGGLE_BUTTON;
+    case AccessRole::CheckBox:
+      return ATK_ROLE_CHECK_BOX;
+    case AccessRole::Edit:
+      return ATK_ROLE_ENTRY;
+    case AccessRole::Label:
+      return ATK_ROLE_LABEL;
+    case AccessRole::Group:
+      return ATK_ROLE_PANEL;
+    case AccessRole::Notification:
+      return ATK_ROLE_NOTIFICATION;
   }
   return ATK_ROLE_UNKNOWN;
 }
@@ -288,7 +296,8 @@ gchar* Slice(const AnsiString& text, gint start, gint end) {
   gint size = static_cast<gint>(text.size());
   if (end < 0 || end > size) end = size;
   start = std::clamp(start, 0, end);
-  return g_strdup(AnsiToUtf8(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start))).c_str());
+  return g_strdup(
+      AnsiToUtf8(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start))).c_str());
 }
 
 gchar* GetText(AtkText* text, gint start, gint end) { return Slice(TextOf(text), start, end); }
@@ -350,11 +359,14 @@ void SetTextLater(gpointer object, const AnsiString& text) {
   d.tree->Later(d.id, AccessAction::SetText, text);
 }
 
-void SetTextContents(AtkEditableText* text, const gchar* string) { SetTextLater(text, Utf8ToAnsi(string ? string : "")); }
+void SetTextContents(AtkEditableText* text, const gchar* string) {
+  SetTextLater(text, Utf8ToAnsi(string ? string : ""));
+}
 
 void InsertText(AtkEditableText* text, const gchar* string, gint length, gint* position) {
   AnsiString s = TextOf(text);
-  std::string utf8 = string ? (length < 0 ? std::string(string) : std::string(string, static_cast<std::size_t>(length))) : "";
+  std::string utf8 =
+      string ? (length < 0 ? std::string(string) : std::string(string, static_cast<std::size_t>(length))) : "";
   AnsiString add = Utf8ToAnsi(utf8);
   std::size_t at = static_cast<std::size_t>(std::clamp(*position, 0, static_cast<gint>(s.size())));
   s.insert(at, add);
@@ -396,7 +408,9 @@ void Finalize(GObject* object) {
   parentClass->finalize(object);
 }
 
-void InstanceInit(GTypeInstance* instance, gpointer) { reinterpret_cast<ZorvikElement*>(instance)->data = new ElementData; }
+void InstanceInit(GTypeInstance* instance, gpointer) {
+  reinterpret_cast<ZorvikElement*>(instance)->data = new ElementData;
+}
 
 void ClassInit(gpointer klass, gpointer) {
   parentClass = G_OBJECT_CLASS(g_type_class_peek_parent(klass));

@@ -77,9 +77,8 @@ void AtkWindowTree::Raise(const AccessEventData& event) {
   node.Id = event.Id;
   // Only what a client has reached has anything to tell, but the window and the alert always do.
   auto known = objects_.find(event.Id);
-  AtkObject* object = known != objects_.end() || event.Id == kAccessWindowId || event.Id == kAccessAlertId
-                          ? Object(event.Id)
-                          : nullptr;
+  AtkObject* object =
+      known != objects_.end() || event.Id == kAccessWindowId || event.Id == kAccessAlertId ? Object(event.Id) : nullptr;
   switch (event.Kind) {
     case AccessEventKind::StateChanged: {
       if (!object) return;

@@ -42,7 +42,7 @@ class AtkWindowTree : public std::enable_shared_from_this<AtkWindowTree> {
   std::map<AccessId, AtkObject*> objects_;
   AccessId focused_ = kAccessNone;
   bool alertShown_ = false;  // as last told to clients
-  AnsiString shownAlert_;     // the words it was shown with
+  AnsiString shownAlert_;    // the words it was shown with
   struct Pending {
     AccessId Id;
     AccessAction Action;

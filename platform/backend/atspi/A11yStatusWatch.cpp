@@ -130,8 +130,7 @@ void A11yStatusWatch::Send(const std::vector<std::uint8_t>& bytes) {
 
 void A11yStatusWatch::AskStatus() {
   askSerial_ = ++serial_;
-  Send(DbusMessage::Call(askSerial_, kA11yBus, kA11yPath, kProperties, "GetAll", {kStatus},
-                         DbusMessage::kNoAutoStart));
+  Send(DbusMessage::Call(askSerial_, kA11yBus, kA11yPath, kProperties, "GetAll", {kStatus}, DbusMessage::kNoAutoStart));
 }
 
 void A11yStatusWatch::Read() {
@@ -179,8 +178,7 @@ void A11yStatusWatch::Take(const std::uint8_t* data, std::size_t size) {
     if (message.Kind() == DbusMessage::MethodReturn && message.ReplySerial() == askSerial_) {
       status = message.BooleanProperties(properties);
     } else if (message.Kind() == DbusMessage::Signal && message.Member() == "PropertiesChanged" &&
-               message.Interface() == kProperties && message.Path() == kA11yPath &&
-               message.FirstString() == kStatus) {
+               message.Interface() == kProperties && message.Path() == kA11yPath && message.FirstString() == kStatus) {
       status = message.BooleanProperties(properties);
     } else if (message.Kind() == DbusMessage::Signal && message.Member() == "NameOwnerChanged" &&
                message.FirstString() == kA11yBus) {

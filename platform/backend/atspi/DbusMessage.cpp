@@ -41,10 +41,25 @@ void PutField(std::vector<std::uint8_t>& out, std::uint8_t code, char type, std:
 
 std::size_t Alignment(char type) {
   switch (type) {
-    case 'n': case 'q': return 2;
-    case 'b': case 'i': case 'u': case 'h': case 's': case 'o': case 'a': return 4;
-    case 'x': case 't': case 'd': case '(': case '{': return 8;
-    default: return 1;
+    case 'n':
+    case 'q':
+      return 2;
+    case 'b':
+    case 'i':
+    case 'u':
+    case 'h':
+    case 's':
+    case 'o':
+    case 'a':
+      return 4;
+    case 'x':
+    case 't':
+    case 'd':
+    case '(':
+    case '{':
+      return 8;
+    default:
+      return 1;
   }
 }
 
@@ -93,12 +108,27 @@ class Cursor {
     char t = sig.front();
     sig.remove_prefix(1);
     switch (t) {
-      case 'y': return Take(1);
-      case 'n': case 'q': return Align(2) && Take(2);
-      case 'b': case 'i': case 'u': case 'h': return Align(4) && Take(4);
-      case 'x': case 't': case 'd': return Align(8) && Take(8);
-      case 's': case 'o': String(); return ok_;
-      case 'g': Sig(); return ok_;
+      case 'y':
+        return Take(1);
+      case 'n':
+      case 'q':
+        return Align(2) && Take(2);
+      case 'b':
+      case 'i':
+      case 'u':
+      case 'h':
+        return Align(4) && Take(4);
+      case 'x':
+      case 't':
+      case 'd':
+        return Align(8) && Take(8);
+      case 's':
+      case 'o':
+        String();
+        return ok_;
+      case 'g':
+        Sig();
+        return ok_;
       case 'v': {
         std::string inner = Sig();
         std::string_view view = inner;
@@ -119,7 +149,8 @@ class Cursor {
         sig = after;
         return pos_ == end || (ok_ = false);
       }
-      case '(': case '{': {
+      case '(':
+      case '{': {
         if (!Align(8)) return false;
         char close = t == '(' ? ')' : '}';
         while (!sig.empty() && sig.front() != close)
@@ -128,7 +159,8 @@ class Cursor {
         sig.remove_prefix(1);
         return true;
       }
-      default: return ok_ = false;
+      default:
+        return ok_ = false;
     }
   }
 
@@ -177,10 +209,9 @@ bool ReadBooleanDictionary(Cursor& c, std::map<std::string, bool>& out) {
 
 }  // namespace
 
-std::vector<std::uint8_t> DbusMessage::Call(std::uint32_t serial, std::string_view destination,
-                                            std::string_view path, std::string_view interface,
-                                            std::string_view member, const std::vector<std::string>& stringArgs,
-                                            std::uint8_t flags) {
+std::vector<std::uint8_t> DbusMessage::Call(std::uint32_t serial, std::string_view destination, std::string_view path,
+                                            std::string_view interface, std::string_view member,
+                                            const std::vector<std::string>& stringArgs, std::uint8_t flags) {
   std::vector<std::uint8_t> body;
   for (const std::string& s : stringArgs) PutString(body, s);
 

@@ -18,8 +18,7 @@ class DbusMessage {
   // A method call; the body holds the strings given (signature "s" repeated), if any.
   static std::vector<std::uint8_t> Call(std::uint32_t serial, std::string_view destination, std::string_view path,
                                         std::string_view interface, std::string_view member,
-                                        const std::vector<std::string>& stringArgs = {},
-                                        std::uint8_t flags = 0);
+                                        const std::vector<std::string>& stringArgs = {}, std::uint8_t flags = 0);
 
   // How many bytes the message at the start of data takes: 0 while more are needed, -1 when it
   // cannot be a message of ours (big-endian, absurd sizes).

@@ -288,8 +288,10 @@ void SdlBackend::Wait(std::int64_t until, int terminationFd) {
   if (bridge_) bridge_->Dispatch(more.data() + bridgeFrom, static_cast<int>(more.size() - bridgeFrom));
   if (accessStatus_ && more[0].revents) {
     accessStatus_->Read();
-    if (accessStatus_->Enabled()) StartAccessBridge();
-    else if (accessStatus_->Descriptor() < 0) accessStatus_.reset();
+    if (accessStatus_->Enabled())
+      StartAccessBridge();
+    else if (accessStatus_->Descriptor() < 0)
+      accessStatus_.reset();
   }
 }
 

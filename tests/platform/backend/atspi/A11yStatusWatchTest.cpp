@@ -72,7 +72,9 @@ class FakeBus {
       }
     }
   }
-  void Send(const std::string& text) { ASSERT_EQ(write(peer_, text.data(), text.size()), static_cast<ssize_t>(text.size())); }
+  void Send(const std::string& text) {
+    ASSERT_EQ(write(peer_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  }
   void Send(const std::vector<std::uint8_t>& bytes) {
     ASSERT_EQ(write(peer_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
   }

@@ -57,10 +57,10 @@ TEST(DbusMessage, BooleanPropertiesOfAReplyAndOfAChange) {
     std::map<std::string, bool> expected;
   };
   const Case cases[] = {
-      {"reply", StatusReply(3, {{"IsEnabled", false}, {"ScreenReaderEnabled", true}}),
+      {"reply",
+       StatusReply(3, {{"IsEnabled", false}, {"ScreenReaderEnabled", true}}),
        {{"IsEnabled", false}, {"ScreenReaderEnabled", true}}},
-      {"reply with a string among them", StatusReply(3, {{"Name", "x"}, {"IsEnabled", true}}),
-       {{"IsEnabled", true}}},
+      {"reply with a string among them", StatusReply(3, {{"Name", "x"}, {"IsEnabled", true}}), {{"IsEnabled", true}}},
       {"empty reply", StatusReply(3, {}), {}},
       {"change", StatusChanged({{"ScreenReaderEnabled", true}}), {{"ScreenReaderEnabled", true}}},
   };
