@@ -11,6 +11,9 @@
 # count down. Open audio devices are looked up in /proc/PID/fd (and /proc/asound when present).
 # Prints each start, then the median [range] of every figure and the ratio zorvik / xclock of
 # the medians. Every process it starts ends with it. About 8 minutes with the defaults.
+# FOOTPRINT_AT=off runs all of it on a private session bus with an accessibility bus, assistive
+# technology off; FOOTPRINT_AT=on the same with it on, as a screen reader's desktop has it (the
+# bridge is loaded and registered; no client asks). Unset: the session of the caller, as before.
 build=$(cd "${1:?"usage: $0 BUILD_DIR [RUNS [IDLE_SECONDS]]"}" && pwd)
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -27,6 +30,12 @@ done
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 e2e_start_x
 e2e_start_wm
+case ${FOOTPRINT_AT:-} in
+  "") ;;
+  off) e2e_start_a11y_session ;;
+  on) e2e_start_a11y_session && e2e_set_at true ;;
+  *) e2e_fail "FOOTPRINT_AT is off or on" ;;
+esac
 
 # Every event on the root's children, each line stamped with the wall clock (microseconds).
 mkfifo "$E2E_TMP/xev.fifo"
@@ -182,6 +191,7 @@ ratio() {
 
 echo
 echo "zorvik, minimal SDL2 window and xclock -update 1 under Xvfb with openbox; $runs starts each, ${idle} s idle"
+echo "assistive technology: ${FOOTPRINT_AT:-as the calling session has it}"
 echo "machine: $(nproc) CPUs, $(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo), $(awk '/^MemTotal/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo)"
 echo "load average before: $load_before, after: $load_after"
 echo

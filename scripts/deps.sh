@@ -19,6 +19,7 @@ run_packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libfreetype-dev libfontconfig-dev libx11-dev
   fonts-liberation2 fonts-dejavu-core
+  libatk1.0-dev libatk-bridge2.0-dev libglib2.0-dev
 )
 package_packages=(dpkg-dev file lintian)
 # The Windows program's cross compiler and wixl, which builds its installer.
@@ -29,6 +30,7 @@ linux_test_packages=(
   xvfb xfonts-base xdotool x11-utils x11-apps x11-xserver-utils imagemagick openbox xclip python3 libxfixes3 strace
   desktop-file-utils appstream
   clang-14 libfuzzer-14-dev
+  dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 windows_test_packages=("${windows_packages[@]}" wine wine64 msitools)
 case $set_name in

@@ -13,5 +13,5 @@ set(ZORVIK_POSIX_TESTS "*Posix.*")
 # Files that the Windows test programs do not build: those with Posix in their name (POSIX file
 # modes, owners, symbolic links, FIFOs, and processes that fork to be killed half-way), and the
 # tests of a backend that Windows does not have. Linux leaves out those of the Windows backends.
-set(ZORVIK_LINUX_ONLY_TEST_FILES "/[^/]*Posix[^/]*\\.cpp$|/backend/(freetype|posix|sdl)/")
+set(ZORVIK_LINUX_ONLY_TEST_FILES "/[^/]*Posix[^/]*\\.cpp$|/backend/(atspi|freetype|posix|sdl)/")
 set(ZORVIK_WINDOWS_ONLY_TEST_FILES "/backend/(gdi|win32|windows)/")

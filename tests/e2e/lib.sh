@@ -349,4 +349,32 @@ e2e_check_installed() {
     grep -qw "$got" "$E2E_OUT/zorvik.1.txt" || e2e_fail "the manual page does not name the key $got"
   done
   [ -f "$top/share/doc/zorvik/copyright" ] || e2e_fail "no copyright file"
+  compgen -G "$top/lib*/zorvik/modules/zorvik-atk.so" >/dev/null || e2e_fail "no screen readers' bridge under $top/lib*/zorvik/modules"
+}
+
+# A private session bus (dbus-run-session) and XDG_RUNTIME_DIR, with the accessibility bus
+# started through org.a11y.Bus as a desktop starts it; assistive technology stays off until
+# e2e_set_at says otherwise. Exports DBUS_SESSION_BUS_ADDRESS.
+e2e_start_a11y_session() {
+  export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  export GSETTINGS_BACKEND=memory  # the bus launcher keeps its settings to itself
+  unset NO_AT_BRIDGE AT_SPI_BUS_ADDRESS
+  local file="$E2E_TMP/session"
+  e2e_spawn dbus-run-session -- bash -c 'echo "$$ $DBUS_SESSION_BUS_ADDRESS" >"$1.tmp"; mv "$1.tmp" "$1"; exec sleep 100000' \
+    _ "$file" 2>"$E2E_OUT/dbus.log"
+  e2e_wait_for 100 test -s "$file" || e2e_fail "dbus-run-session did not start"
+  local pid address
+  read -r pid address <"$file"
+  E2E_PIDS+=("$pid")  # the session's child: when it ends, dbus-run-session ends the bus
+  export DBUS_SESSION_BUS_ADDRESS=$address
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
+    e2e_fail "no accessibility bus"
+}
+
+# Sets an org.a11y.Status property ($2, default IsEnabled) to $1 (true or false), as a desktop does
+# when a screen reader starts or stops.
+e2e_set_at() {
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+    string:org.a11y.Status string:"${2:-IsEnabled}" variant:boolean:"$1" >/dev/null || e2e_fail "cannot set ${2:-IsEnabled}"
 }

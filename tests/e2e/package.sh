@@ -10,7 +10,9 @@ deb=$(ls "$E2E_TMP"/package/*.deb)
 version=$(dpkg-deb -f "$deb" Version)
 [ "$(basename "$deb")" = "zorvik_${version}_$(dpkg --print-architecture).deb" ] || e2e_fail "package file $deb"
 dpkg-deb -I "$deb" >"$E2E_OUT/control.txt"
-dpkg-deb -f "$deb" Depends | grep -q "libsdl2-2.0-0 (>=" || e2e_fail "Depends: $(dpkg-deb -f "$deb" Depends)"
+for library in libsdl2-2.0-0 libatk-bridge2.0-0; do
+  dpkg-deb -f "$deb" Depends | grep -q "$library (>=" || e2e_fail "Depends: $(dpkg-deb -f "$deb" Depends)"
+done
 for field in Maintainer Section Description Homepage; do
   [ -n "$(dpkg-deb -f "$deb" "$field")" ] || e2e_fail "no $field"
 done
@@ -29,6 +31,9 @@ grep -qx "License: Expat" "$root/usr/share/doc/zorvik/copyright" || e2e_fail "th
 
 e2e_start_x
 e2e_start_wm
+# With assistive technology on, the program finds its screen readers' bridge where it was installed.
+e2e_start_a11y_session
+e2e_set_at true
 config="$E2E_TMP/config"
 e2e_spawn env XDG_CONFIG_HOME="$config" "$root$(e2e_desktop_exec "$E2E_DESKTOP")"
 pid=$E2E_LAST_PID
@@ -36,6 +41,8 @@ id=$(e2e_wait_window "Zorvik")
 e2e_wait_geometry "$id" "189 170 117 83"
 [ "$(readlink "/proc/$pid/exe")" = "$root/usr/bin/zorvik" ] || e2e_fail "not the extracted program: $(readlink "/proc/$pid/exe")"
 [ "$(readlink "/proc/$pid/cwd")" = "$config/zorvik" ] || e2e_fail "runs in $(readlink "/proc/$pid/cwd")"
+e2e_wait_for 50 grep -qF "$root/usr/lib/zorvik/modules/zorvik-atk.so" "/proc/$pid/maps" ||
+  e2e_fail "the bridge was not loaded from the package: $(grep -o '[^ ]*zorvik-atk[^ ]*' "/proc/$pid/maps" | head -n1)"
 class=$(e2e_desktop_value "$E2E_DESKTOP" StartupWMClass)
 xprop -id "$id" WM_CLASS | grep -qF "= \"$class\", \"$class\"" || e2e_fail "StartupWMClass $class, window: $(xprop -id "$id" WM_CLASS)"
 icon=$(xprop -id "$id" _NET_WM_ICON)  # whole, before grep: grep -q would cut xprop's output short

@@ -1,6 +1,5 @@
 #include "platform/backend/posix/DeadlineWait.h"
 
-#include <poll.h>
 #include <time.h>
 #include <unistd.h>
 #ifdef __linux__
@@ -34,10 +33,17 @@ DeadlineWait::~DeadlineWait() {
 
 std::int64_t DeadlineWait::NowMs() const { return (MonotonicNs() - originNs_) / kNsPerMs; }
 
-void DeadlineWait::Wait(int fd, int otherFd, std::int64_t deadlineMs) {
-  pollfd p[3] = {{fd, POLLIN, 0}, {otherFd, POLLIN, 0}, {timerFd_, POLLIN, 0}};
+void DeadlineWait::Wait(int fd, int otherFd, std::int64_t deadlineMs, std::vector<pollfd>* more) {
+  std::vector<pollfd> p = {{fd, POLLIN, 0}, {otherFd, POLLIN, 0}, {timerFd_, POLLIN, 0}};
+  if (more) p.insert(p.end(), more->begin(), more->end());
+  // The timer's entry is left out by turning it off, so that the others keep their places.
+  auto done = [&] {
+    if (more) std::copy(p.begin() + 3, p.end(), more->begin());
+  };
   if (deadlineMs < 0) {
-    poll(p, 2, -1);
+    p[2].fd = -1;
+    poll(p.data(), p.size(), -1);
+    done();
     return;
   }
 #ifdef __linux__
@@ -47,14 +53,17 @@ void DeadlineWait::Wait(int fd, int otherFd, std::int64_t deadlineMs) {
     when.it_value.tv_sec = static_cast<time_t>(at / 1'000'000'000);
     when.it_value.tv_nsec = static_cast<long>(at % 1'000'000'000);
     if (timerfd_settime(timerFd_, TFD_TIMER_ABSTIME, &when, nullptr) == 0) {
-      poll(p, 3, -1);
+      poll(p.data(), p.size(), -1);
       std::uint64_t expirations = 0;
       if (p[2].revents & POLLIN) (void)!read(timerFd_, &expirations, sizeof expirations);
+      done();
       return;
     }
   }
 #endif
   // Whole milliseconds, rounded up so that the wait does not end just before the deadline.
   std::int64_t left = (originNs_ + deadlineMs * kNsPerMs - MonotonicNs() + kNsPerMs - 1) / kNsPerMs;
-  poll(p, 2, static_cast<int>(std::clamp<std::int64_t>(left, 0, INT_MAX)));
+  p[2].fd = -1;
+  poll(p.data(), p.size(), static_cast<int>(std::clamp<std::int64_t>(left, 0, INT_MAX)));
+  done();
 }

@@ -5,7 +5,10 @@
 // such slack.
 #pragma once
 
+#include <poll.h>
+
 #include <cstdint>
+#include <vector>
 
 class DeadlineWait {
  public:
@@ -17,8 +20,9 @@ class DeadlineWait {
   std::int64_t NowMs() const;
   // Returns when fd or otherFd has something to read or the clock has reached deadlineMs
   // (negative: no deadline), or a little earlier on a signal. A negative descriptor is not
-  // watched, so Wait(-1, -1, deadline) sleeps until the deadline.
-  void Wait(int fd, int otherFd, std::int64_t deadlineMs);
+  // watched, so Wait(-1, -1, deadline) sleeps until the deadline. The descriptors in more are
+  // watched for what they ask, and their revents set.
+  void Wait(int fd, int otherFd, std::int64_t deadlineMs, std::vector<pollfd>* more = nullptr);
 
  private:
   std::int64_t originNs_ = 0;

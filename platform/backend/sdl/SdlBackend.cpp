@@ -6,6 +6,8 @@
 #include <malloc.h>
 #endif
 
+#include <poll.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -16,6 +18,8 @@
 #include "platform/text/Text1251.h"
 #include "platform/graphics/TextEngine.h"
 #include "platform/backend/freetype/FreeTypeTextEngine.h"
+#include "platform/backend/atspi/A11yStatusWatch.h"
+#include "platform/backend/atspi/AccessBridgeLoader.h"
 #include "platform/backend/sdl/SdlAudio.h"
 #include "platform/backend/sdl/SdlWindow.h"
 #include "platform/backend/sdl/X11Connection.h"
@@ -178,6 +182,9 @@ SdlBackend::SdlBackend() : audio_(std::make_unique<SdlAudio>(clock_, termination
   // The classic platform's double-click area (BackendBase::DoubleClickReach): SDL's own is
   // 64 x 64 pixels, and made a quick press on the next button a double click.
   SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, std::to_string(DoubleClickReach(Scale())).c_str());
+  // The question goes out now and its answer is read in the loop: nothing waits for the bus.
+  accessStatus_ = std::make_unique<A11yStatusWatch>();
+  if (accessStatus_->Descriptor() < 0) accessStatus_.reset();
   try {
     auto freeType = engine.get();
     freeType_ = freeType.get();
@@ -190,6 +197,8 @@ SdlBackend::SdlBackend() : audio_(std::make_unique<SdlAudio>(clock_, termination
 
 SdlBackend::~SdlBackend() {
   if (TryCurrentBackend() == this) SetCurrentBackend(nullptr);
+  bridge_.reset();
+  accessStatus_.reset();
   ReleaseTextEngine();
   audio_.reset();
   // SDL's goodbye to a display that is gone would end in Xlib's exit.
@@ -211,6 +220,7 @@ std::unique_ptr<NativeWindow> SdlBackend::CreateNativeWindow(const WindowOptions
 }
 
 void SdlBackend::Forgotten(SdlWindow* window) {
+  if (bridge_ && window->AccessTree()) bridge_->SetRoot(window, nullptr);
   if (following_ == window) following_ = nullptr;
   if (swallowRelease_ == window) swallowRelease_ = nullptr;
 }
@@ -255,12 +265,51 @@ bool SdlBackend::WaitEvent(InputEvent& event, std::int64_t deadline) {
       Flush();
       std::int64_t until = deadline;
       if (following_) until = until < 0 ? now + kFollowPollMs : std::min(until, now + kFollowPollMs);
-      clock_.Wait(xfd_, terminationFd, until);
+      Wait(until, terminationFd);
       continue;
     }
     if (terminationFd >= 0) timeout = timeout < 0 ? kTerminationPollMs : std::min(timeout, kTerminationPollMs);
     if (timeout < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout)) Translate(e);
   }
+}
+
+// The X11 connection, the termination pipe, the deadline, and the screen readers' sockets: the
+// status watch's, then the bridge's (GLib's main context, served here rather than by a thread or
+// a polling timer).
+void SdlBackend::Wait(std::int64_t until, int terminationFd) {
+  std::vector<pollfd> more;
+  if (accessStatus_) more.push_back({accessStatus_->Descriptor(), POLLIN, 0});
+  const std::size_t bridgeFrom = more.size();
+  if (bridge_) {
+    int most = bridge_->Prepare(more);
+    if (most >= 0) until = until < 0 ? NowMs() + most : std::min(until, NowMs() + most);
+  }
+  clock_.Wait(xfd_, terminationFd, until, more.empty() ? nullptr : &more);
+  if (bridge_) bridge_->Dispatch(more.data() + bridgeFrom, static_cast<int>(more.size() - bridgeFrom));
+  if (accessStatus_ && more[0].revents) {
+    accessStatus_->Read();
+    if (accessStatus_->Enabled())
+      StartAccessBridge();
+    else if (accessStatus_->Descriptor() < 0)
+      accessStatus_.reset();
+  }
+}
+
+// Once only: a bridge that cannot start (no module, no accessibility bus) is not tried again.
+void SdlBackend::StartAccessBridge() {
+  accessStatus_.reset();
+  bridge_ = AccessBridgeLoader::Load();
+  if (!bridge_) return;
+  for (SdlWindow* w : Windows())
+    if (w->AccessTree()) bridge_->SetRoot(w, w->AccessTree());
+}
+
+void SdlBackend::AccessRootChanged(SdlWindow& window) {
+  if (bridge_) bridge_->SetRoot(&window, window.AccessTree());
+}
+
+void SdlBackend::RaiseAccessEvent(SdlWindow& window, const AccessEventData& event) {
+  if (bridge_ && window.AccessTree()) bridge_->Raise(&window, event);
 }
 
 void SdlBackend::Translate(const SDL_Event& e) {

@@ -11,6 +11,8 @@
 //     (posix/TerminationRequest), which cuts tones and pauses short
 //   screens and scales: SDL's displays, one scale for all from Xft.dpi (quarter steps, capped so
 //     that the compact window fits)
+//   screen readers: AT-SPI (atspi/: the bridge module loaded once the desktop says assistive
+//     technology is on, its D-Bus traffic served from this wait)
 //   from os/BackendBase: the window list, the event queue (a freed window takes its events with
 //     it), the text engine's lifetime, the screen layout, the one Quit per request
 // Not implemented:
@@ -33,6 +35,8 @@ struct SDL_Cursor;
 class SdlAudio;
 class SdlWindow;
 class FreeTypeTextEngine;
+class A11yStatusWatch;
+class AccessBridge;
 
 class SdlBackend : public BackendBase<SdlWindow> {
  public:
@@ -59,6 +63,9 @@ class SdlBackend : public BackendBase<SdlWindow> {
 
   // Called by SdlWindow.
   void BeginMove(SdlWindow& window);
+  void AccessRootChanged(SdlWindow& window);
+  bool AccessListening() const { return bridge_ != nullptr; }
+  void RaiseAccessEvent(SdlWindow& window, const AccessEventData& event);
 
  private:
   std::vector<ScreenLayout::Monitor> Monitors() override;
@@ -68,6 +75,8 @@ class SdlBackend : public BackendBase<SdlWindow> {
   void FollowMove();
   void Flush();
   SdlWindow* FindWindow(std::uint32_t id) const;
+  void Wait(std::int64_t until, int terminationFd);
+  void StartAccessBridge();
 
   TerminationRequest termination_;
   DeadlineWait clock_;
@@ -79,4 +88,6 @@ class SdlBackend : public BackendBase<SdlWindow> {
   SdlWindow* swallowRelease_ = nullptr;  // the release that ends a move is not input
   int xfd_ = -1;                         // the X11 connection, once a window has shown it
   std::array<SDL_Cursor*, 4> cursors_{};  // the system's shapes, made when first shown
+  std::unique_ptr<A11yStatusWatch> accessStatus_;  // until assistive technology is on
+  std::unique_ptr<AccessBridge> bridge_;           // from then on
 };

@@ -138,3 +138,12 @@ bool SdlWindow::Refresh() {
 void SdlWindow::BeginSystemMove() { backend_.BeginMove(*this); }
 
 TScale SdlWindow::Scale() const { return backend_.Scale(); }
+
+void SdlWindow::SetAccessRoot(AccessRoot* root) {
+  accessRoot_ = root;
+  backend_.AccessRootChanged(*this);
+}
+
+bool SdlWindow::AccessListening() const { return accessRoot_ && backend_.AccessListening(); }
+
+void SdlWindow::RaiseAccessEvent(const AccessEventData& event) { backend_.RaiseAccessEvent(*this, event); }

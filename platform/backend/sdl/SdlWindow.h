@@ -27,6 +27,10 @@ class SdlWindow : public NativeWindow {
   TScale Scale() const override;
   void Present(const TSurface& surface, const TRect& rect) override;
   void BeginSystemMove() override;
+  void SetAccessRoot(AccessRoot* root) override;
+  bool AccessListening() const override;
+  void RaiseAccessEvent(const AccessEventData& event) override;
+  AccessRoot* AccessTree() const { return accessRoot_; }
 
   // Where the window is in the screen's own pixels, which differ from the program's at a scale.
   TRect ScreenBounds() const;
@@ -52,4 +56,5 @@ class SdlWindow : public NativeWindow {
   bool complete_ = false;  // the window surface holds every pixel of the retained surface
   // Straight to X11 when SDL runs there; else SDL's window surface.
   std::unique_ptr<X11Present> x11_;
+  AccessRoot* accessRoot_ = nullptr;  // what screen readers are told of the window, when it has a tree
 };
