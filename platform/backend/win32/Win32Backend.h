@@ -4,7 +4,8 @@
 //   from the retained pixels; the system's move loop; pointer shapes; the clipboard; the system's
 //   message box (MessageBoxW), moved onto the screen, or left to the program's own box when
 //   larger than the screen; Beep; a wait on a waitable timer at the deadline; WM_QUIT and the
-//   session's end as the Quit event.
+//   session's end as the Quit event; UI Automation (WM_GETOBJECT, the Uia* classes), whose
+//   clients' actions run between two events, where a click's would.
 // From os/BackendBase: the window list, the event queue (a freed window takes its events with
 //   it), the text engine's lifetime and the one Quit per request.
 //   Per-monitor dpi awareness (the manifest): each window at its monitor's scale, WM_DPICHANGED
@@ -18,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -63,6 +65,8 @@ class Win32Backend : public BackendBase<Win32Window> {
   // Called by Win32Window.
   void BeginMove(Win32Window& window);
   HWND__* MainHandle() const;  // the shown window that is no tooltip, or nullptr
+  // An accessibility client's action, run when the program's loop next waits.
+  void QueueAccessAction(Win32Window& window, AccessId id, AccessAction action, const AnsiString& text);
 
  private:
   static std::intptr_t __stdcall WindowProc(HWND__* hwnd, unsigned message, std::uintptr_t wParam,
@@ -77,6 +81,7 @@ class Win32Backend : public BackendBase<Win32Window> {
   void SwitchFibers(bool toMessages);
   void SwitchTo(void* fiber);
   void Queue(const InputEvent& event);
+  bool RunAccessAction(InputEvent& event);
   void ToMainLoop();
   void WaitUntil(std::int64_t deadline, unsigned wakeMask, unsigned flags);
   void AwaitEndRequests(std::int64_t until);
@@ -111,4 +116,11 @@ class Win32Backend : public BackendBase<Win32Window> {
     long Time = 0;
   };
   Press lastPress_;  // the first of a pair that may become a double click
+  struct AccessRequest {
+    Win32Window* Window = nullptr;
+    AccessId Id = kAccessNone;
+    AccessAction Action = AccessAction::Press;
+    AnsiString Text;
+  };
+  std::deque<AccessRequest> accessActions_;
 };
