@@ -76,6 +76,7 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
 
 // The compact view shows the tiles and the three buttons; the expanded one the settings too.
 void TMainForm::SetupButtonClick(TObject*) {
+  const AccessId focused = AccessListening() ? AccessTree().Focused() : kAccessNone;
   if (Expanded()) {
     XPPanel->SetWidth(kCompactWidth);
     SelButton1->SetLeft(kCloseLeftCompact);
@@ -90,6 +91,12 @@ void TMainForm::SetupButtonClick(TObject*) {
   RaiseAccess(*SetupButton, AccessEventKind::StateChanged, asExpanded);
   RaiseAccess(*this, AccessEventKind::ChildrenChanged);
   RaiseAccess(*this, AccessEventKind::BoundsChanged);
+  // The focused box comes into sight with the settings, or goes with them and leaves the window.
+  if (AccessListening() && AccessTree().Focused() != focused) {
+    TWinControl* box = ActiveControl();
+    RaiseAccess(box && AccessTree().InTree(*box) ? static_cast<const TControl&>(*box) : *this,
+                AccessEventKind::FocusChanged);
+  }
 }
 
 bool TMainForm::Expanded() const { return XPPanel->Width() > kCompactWidth; }
@@ -223,10 +230,11 @@ SlotState TMainForm::StateOf(int slot) const {
   return TileOf(slot)->Parent()->Color() == kRanOutOrange ? SlotState::RanOut : SlotState::Stopped;
 }
 
+// By the tiles' colours alone, which change first when a tile runs out or starts again.
 AnsiString TMainForm::AccessAlert() const {
   AnsiString text;
   for (int slot = 1; slot <= 4; ++slot)
-    if (StateOf(slot) == SlotState::RanOut) text += (text.empty() ? "" : ". ") + SlotRanOutText(slot);
+    if (TileOf(slot)->Parent()->Color() == kRanOutOrange) text += (text.empty() ? "" : ". ") + SlotRanOutText(slot);
   return text;
 }
 

@@ -19,7 +19,7 @@ enum class AccessRole {
 };
 
 using AccessStates = std::uint32_t;
-constexpr AccessStates asVisible = 1u << 0;     // shown on the screen (showing)
+constexpr AccessStates asVisible = 1u << 0;  // shown on the screen (showing)
 constexpr AccessStates asEnabled = 1u << 1;
 constexpr AccessStates asFocusable = 1u << 2;
 constexpr AccessStates asFocused = 1u << 3;
@@ -28,11 +28,11 @@ constexpr AccessStates asChecked = 1u << 5;     // checked, or a toggle button p
 constexpr AccessStates asExpandable = 1u << 6;  // shows and hides more: asExpanded says its state
 constexpr AccessStates asExpanded = 1u << 7;
 constexpr AccessStates asEditable = 1u << 8;
-constexpr AccessStates asActive = 1u << 9;      // a window that has the keyboard
+constexpr AccessStates asActive = 1u << 9;  // a window that has the keyboard
 
 using AccessActions = std::uint32_t;
 constexpr AccessActions aaPress = 1u << 0;
-constexpr AccessActions aaToggle = 1u << 1;   // a check box's check, a toggle's switch, expand/collapse
+constexpr AccessActions aaToggle = 1u << 1;  // a check box's check, a toggle's switch, expand/collapse
 constexpr AccessActions aaSetText = 1u << 2;
 constexpr AccessActions aaFocus = 1u << 3;
 
@@ -47,14 +47,14 @@ constexpr AccessId kAccessAlertId = 1;   // the window's alert (AccessRole::Noti
 
 struct AccessNode {
   AccessId Id = kAccessNone;
-  AccessId Parent = kAccessNone;  // kAccessNone for the window
+  AccessId Parent = kAccessNone;   // kAccessNone for the window
   std::vector<AccessId> Children;  // in reading (tab) order
   AccessRole Role = AccessRole::Label;
-  AnsiString Name;         // 1251, as a person reads it; stable for the element's lifetime
-  AnsiString Value;        // a tile's state or time left, an edit box's text; empty when none
-  AnsiString Description;  // extra help, such as the keyboard shortcut's words; may be empty
-  AnsiString AutomationId; // the control's name in the program ("SpeedButton1"): stable, unlocalised
-  AnsiString Shortcut;     // the key that runs the element's action from the window ("Ctrl+1")
+  AnsiString Name;          // 1251, as a person reads it; stable for the element's lifetime
+  AnsiString Value;         // a tile's state or time left, an edit box's text; empty when none
+  AnsiString Description;   // extra help, such as the keyboard shortcut's words; may be empty
+  AnsiString AutomationId;  // the control's name in the program ("SpeedButton1"): stable, unlocalised
+  AnsiString Shortcut;      // the key that runs the element's action from the window ("Ctrl+1")
   AccessStates States = 0;
   AccessActions Actions = 0;
   TRect Bounds;  // screen pixels at the window's scale

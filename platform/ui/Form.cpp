@@ -112,7 +112,8 @@ void TForm::FocusControl(TWinControl* control) {
   if (control && !newAlive.expired()) control->Perform(CM_ENTER);
   if (self.expired()) return;
   Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<std::intptr_t>(activeControl_));
-  if (activeControl_ == control) RaiseAccess(control ? static_cast<const TControl&>(*control) : *this, AccessEventKind::FocusChanged);
+  if (activeControl_ == control)
+    RaiseAccess(control ? static_cast<const TControl&>(*control) : *this, AccessEventKind::FocusChanged);
 }
 
 void TForm::DefocusControl(TWinControl* control) {
@@ -145,7 +146,8 @@ void TForm::RaiseAlertChange(const AnsiString& before) {
   const AnsiString now = AccessAlert();
   if (now == before) return;
   window_->RaiseAccessEvent({AccessEventKind::NameChanged, kAccessAlertId, 0, {}});
-  if (now.empty() != before.empty()) window_->RaiseAccessEvent({AccessEventKind::StateChanged, kAccessAlertId, asVisible, {}});
+  if (now.empty() != before.empty())
+    window_->RaiseAccessEvent({AccessEventKind::StateChanged, kAccessAlertId, asVisible, {}});
 }
 
 void TForm::Announce(const AnsiString& text) {

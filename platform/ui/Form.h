@@ -120,7 +120,9 @@ class TForm : public TWinControl {
   // What the window's alert says while it has something to say; empty: it is hidden.
   virtual AnsiString AccessAlert() const { return {}; }
   // Whether an assistive client listens to the window; without one nothing is reported.
-  bool AccessListening() const { return window_ && window_->AccessListening(); }
+  bool AccessListening() const {
+    return window_ && !(ComponentState() & csDestroying) && window_->AccessListening();
+  }
   // Reports a change of a control (the form itself: the window) that is in the tree.
   void RaiseAccess(const TControl& control, AccessEventKind kind, AccessStates changed = 0);
   // Says text once, from the window's alert.

@@ -90,7 +90,7 @@ void TFormAccess::DescribeWindow(AccessNode& node) const {
   node.States = asEnabled | asFocusable;
   if (form_.Visible()) node.States |= asVisible;
   if (form_.Active()) node.States |= asActive;
-  if (form_.Active() && !form_.ActiveControl()) node.States |= asFocused;
+  if (Focused() == kAccessWindowId) node.States |= asFocused;
   for (TControl* c : ChildrenOf(form_)) node.Children.push_back(c->AccessIdentity());
   node.Children.push_back(kAccessAlertId);
 }

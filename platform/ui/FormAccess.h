@@ -16,7 +16,7 @@ class TFormAccess : public AccessRoot {
   bool Describe(AccessId id, AccessNode& node) const override;
   AccessId Focused() const override;
   AccessId ElementAt(TPoint screenPixel) const override;
-  bool Act(AccessId id, AccessAction action, const AnsiString& text) override;
+  bool Act(AccessId id, AccessAction action, const AnsiString& text = {}) override;
 
   // The control of an element id; nullptr for the window, the alert, or what is not (now) in the tree.
   TControl* ControlOf(AccessId id) const;
