@@ -7,8 +7,10 @@
 //                            answers after the window closed.
 //                            The test does each step with the pointer when the client says so.
 // Wine 8 answers no bounding rectangle (E_NOTIMPL), no pattern's property such as a value, and no
-// pattern (UiaGetPatternProvider is missing), and its COM deadlocks after a few client processes have come and gone: a test asks
-// everything from one process, and the patterns are tested in-process.
+// pattern (UiaGetPatternProvider is missing), and its COM deadlocks the program now and then
+// where the last reference of an element goes while another is handed out, or after a few client
+// processes have come and gone: a test asks everything from one process, which keeps every
+// element it got until it ends, and the patterns are tested in-process.
 #include <windows.h>
 #include <ole2.h>
 
@@ -40,7 +42,6 @@ using NodeFromHandleFn = HRESULT(WINAPI*)(HWND, HUIANODE*);
 using GetPropertyValueFn = HRESULT(WINAPI*)(HUIANODE, int, VARIANT*);
 using NavigateFn = HRESULT(WINAPI*)(HUIANODE, int, UiaCondition*, UiaCacheRequest*, SAFEARRAY**, BSTR*);
 using NodeFromVariantFn = HRESULT(WINAPI*)(VARIANT*, HUIANODE*);
-using NodeReleaseFn = BOOL(WINAPI*)(HUIANODE);
 
 constexpr int kControlType = 30003;
 constexpr int kName = 30005;
@@ -51,7 +52,6 @@ NodeFromHandleFn nodeFromHandle;
 GetPropertyValueFn getPropertyValue;
 NavigateFn navigate;
 NodeFromVariantFn nodeFromVariant;
-NodeReleaseFn nodeRelease;
 
 template <class Function>
 void Load(HMODULE module, const char* name, Function& function) {
@@ -100,9 +100,8 @@ HUIANODE Step(HUIANODE node, int direction) {
   VARIANT element;
   VariantInit(&element);
   HUIANODE next = nullptr;
+  // Neither the copy nor the array is freed: no element's last reference goes (see above).
   if (SUCCEEDED(SafeArrayGetElement(data, at, &element))) nodeFromVariant(&element, &next);
-  VariantClear(&element);
-  SafeArrayDestroy(data);
   return next;
 }
 
@@ -117,7 +116,6 @@ HUIANODE Find(HUIANODE root, const std::wstring& id) {
   HUIANODE found = nullptr;
   for (auto& [depth, node] : all)
     if (!found && node != root && Text(node, kAutomationId) == id) found = node;
-    else if (node != root) nodeRelease(node);
   return found;
 }
 
@@ -134,10 +132,7 @@ std::string Tree(HUIANODE root) {
   std::vector<std::pair<int, HUIANODE>> all;
   Walk(root, 0, all);
   std::string tree;
-  for (auto& [depth, node] : all) {
-    tree += Line(node, depth) + "\n";
-    if (node != root) nodeRelease(node);
-  }
+  for (auto& [depth, node] : all) tree += Line(node, depth) + "\n";
   return tree;
 }
 
@@ -175,10 +170,7 @@ int Check(HWND window, HUIANODE root) {
   std::vector<std::pair<int, HUIANODE>> all;
   Walk(root, 0, all);
   for (auto& [depth, node] : all)
-    if (!edit && Number(node, kControlType) == 50004)
-      edit = node;
-    else if (node != root)
-      nodeRelease(node);
+    if (!edit && Number(node, kControlType) == 50004) edit = node;
   if (!edit) return Say("no edit box\n"), 1;
   Say("held " + Utf8(Text(edit, kName)) + "\nwaiting for the settings to hide\n");
   // Wine passes the provider's UIA_E_ELEMENTNOTAVAILABLE on as an empty answer, Windows as the
@@ -213,7 +205,6 @@ int wmain(int argc, wchar_t** argv) {
   Load(core, "UiaGetPropertyValue", getPropertyValue);
   Load(core, "UiaNavigate", navigate);
   Load(core, "UiaHUiaNodeFromVariant", nodeFromVariant);
-  Load(core, "UiaNodeRelease", nodeRelease);
   const std::wstring command = argv[1];
   HWND window = FindWindowW(nullptr, argv[2]);
   HUIANODE root = nullptr;
