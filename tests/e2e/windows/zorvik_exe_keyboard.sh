@@ -12,7 +12,7 @@ printf '[Application]\r\nPosition_X=189\r\nPosition_Y=170\r\n[Beep]\r\nEnabled=F
 e2e_start_zorvik_exe "$work"
 id=$(e2e_wait_exe_window "Zorvik")
 e2e_wait_geometry "$id" "189 170 117 83"
-xdotool windowactivate --sync "$id"
+# The window has the keyboard from its start.
 e2e_expect_pixel 211 192 73AAE8
 
 xdotool key ctrl+1 ctrl+3 ctrl+3
