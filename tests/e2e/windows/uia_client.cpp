@@ -3,8 +3,8 @@
 //   uia_client tree TITLE    the tree of the top-level window named TITLE, one element a line:
 //                            depth, control type, automation id, name, "= value" (UTF-8)
 //   uia_client check TITLE   the tree, and again once the settings are shown; an edit box held
-//                            while they are hidden, and what it answers then; what tile 1
-//                            answers after the window closed.
+//                            while they are hidden, what it answers then, and the tree again;
+//                            what the window's element answers after the window closed.
 //                            The test does each step with the pointer when the client says so.
 // Wine 8 answers no bounding rectangle (E_NOTIMPL), no pattern's property such as a value, and no
 // pattern (UiaGetPatternProvider is missing), and its COM deadlocks the program now and then
@@ -110,16 +110,6 @@ void Walk(HUIANODE node, int depth, std::vector<std::pair<int, HUIANODE>>& out) 
   for (HUIANODE child = Step(node, kFirstChild); child; child = Step(child, kNextSibling)) Walk(child, depth + 1, out);
 }
 
-HUIANODE Find(HUIANODE root, const std::wstring& id) {
-  std::vector<std::pair<int, HUIANODE>> all;
-  Walk(root, 0, all);
-  HUIANODE found = nullptr;
-  for (auto& [depth, node] : all)
-    if (!found && node != root && Text(node, kAutomationId) == id) found = node;
-  return found;
-}
-
-
 std::string Line(HUIANODE node, int depth) {
   std::string line = std::to_string(depth) + " " + std::to_string(Number(node, kControlType)) + " " +
                      Utf8(Text(node, kAutomationId)) + " " + Utf8(Text(node, kName));
@@ -178,16 +168,15 @@ int Check(HWND window, HUIANODE root) {
   HRESULT gone = S_OK;
   for (int i = 0; i < 200 && SUCCEEDED(gone) && !Text(edit, kName, &gone).empty(); ++i) Sleep(100);
   Say("the held box answers " + (FAILED(gone) ? Hex(gone) : "\"" + Utf8(Text(edit, kName)) + "\"") + "\n");
-  Say("compact again:\n" + Changed(wide, [&] { return Tree(root); }));
+  // The box has gone, so the settings are hidden: one look at the tree, as few calls as can be.
+  Say("compact again:\n" + Tree(root));
 
-  HUIANODE tile = Find(root, L"SpeedButton1");
-  if (!tile) return Say("no tile 1\n"), 1;
   Say("waiting for the close\n");
   for (int i = 0; i < 300 && IsWindow(window); ++i) Sleep(100);
   if (IsWindow(window)) return Say("the window stays\n"), 1;
   HRESULT closed = S_OK;
-  const std::wstring name = Text(tile, kName, &closed);
-  Say("after the close tile 1 answers " + (FAILED(closed) ? std::string("an error") : "\"" + Utf8(name) + "\"") + "\n");
+  const std::wstring name = Text(root, kName, &closed);
+  Say("after the close the window answers " + (FAILED(closed) ? std::string("an error") : "\"" + Utf8(name) + "\"") + "\n");
   return 0;
 }
 

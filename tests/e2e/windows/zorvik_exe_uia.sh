@@ -54,6 +54,6 @@ for box in '1 50002 XPCheckBox1 Пищалка' '1 50004 XPEdit1 Повторо�
 done
 grep -qx 'the held box answers ""' "$out" || grep -qx 'the held box answers 0x80040201' "$out" ||
   e2e_fail "the held box: $(grep held "$out")"
-grep -qx 'after the close tile 1 answers an error' "$out" || e2e_fail "after the close: $(tail -n1 "$out")"
+grep -qx 'after the close the window answers an error' "$out" || e2e_fail "after the close: $(tail -n1 "$out")"
 cat "$out" >&2
 e2e_log "passed"
