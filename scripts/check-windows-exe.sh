@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks a built zorvik.exe: it imports only DLLs that every Windows has (no DLL of ours may be
-# needed beside it) and carries its icon, its version information with the project's version and
+# needed beside it), loads UI Automation's at run time, and carries its icon, its version information with the project's version and
 # licence, and its application manifest: scripts/check-windows-exe.sh EXE
 set -euo pipefail
 exe=$1
@@ -10,6 +10,10 @@ if foreign=$(grep -vxE 'KERNEL32.DLL|USER32.DLL|GDI32.DLL|ADVAPI32.DLL|MSVCRT.DL
   echo "$exe: needs DLLs that Windows does not have: $foreign" >&2
   exit 1
 fi
+# UI Automation (uiautomationcore, and oleaut32 for its strings) is loaded when a client first
+# asks: in the import table it would load at every start, and a system without it would refuse
+# the program.
+grep -qx uiautomationcore.dll <<<"$(strings -el "$exe")" || { echo "$exe: no UI Automation provider" >&2; exit 1; }
 resources=$(strings -el "$exe")
 grep -qx MAINICON <<<"$resources" || { echo "$exe: no MAINICON icon" >&2; exit 1; }
 grep -qx "Zorvik countdown timer" <<<"$resources" || { echo "$exe: no version information" >&2; exit 1; }

@@ -10,6 +10,8 @@
 #include "platform/core/Exception.h"
 #include "platform/graphics/TextEngine.h"
 #include "platform/backend/gdi/GdiTextEngine.h"
+#include "platform/backend/win32/UiaAnchor.h"
+#include "platform/backend/win32/UiaWindowAccess.h"
 #include "platform/backend/win32/WideText.h"
 #include "platform/backend/win32/Win32Window.h"
 #include "platform/backend/windows/WindowsApi.h"
@@ -183,6 +185,27 @@ std::unique_ptr<NativeWindow> Win32Backend::CreateNativeWindow(const WindowOptio
 void Win32Backend::Forgotten(Win32Window* window) {
   if (systemLoop_ == window) systemLoop_ = nullptr;
   if (lastPress_.Window == window) lastPress_ = {};
+  std::erase_if(accessActions_, [window](const AccessRequest& r) { return r.Window == window; });
+}
+
+void Win32Backend::QueueAccessAction(Win32Window& window, AccessId id, AccessAction action, const AnsiString& text) {
+  accessActions_.push_back({&window, id, action, text});
+  ToMainLoop();
+}
+
+// Between two events, where a click's handlers would run: the action may start a tile, show
+// the settings or close the window. The program's loop then goes round as after an exposure,
+// and draws what changed.
+bool Win32Backend::RunAccessAction(InputEvent& event) {
+  if (accessActions_.empty()) return false;
+  const AccessRequest request = accessActions_.front();
+  accessActions_.pop_front();
+  if (AccessRoot* root = request.Window->Access().AccessTree()) root->Act(request.Id, request.Action, request.Text);
+  const auto& windows = Windows();
+  event = {};
+  event.Kind = EventKind::Expose;
+  event.Window = std::find(windows.begin(), windows.end(), request.Window) != windows.end() ? request.Window : nullptr;
+  return true;
 }
 
 HWND__* Win32Backend::MainHandle() const {
@@ -198,6 +221,7 @@ bool Win32Backend::WaitEvent(InputEvent& event, std::int64_t deadline) {
   deadline_ = deadline;
   for (;;) {
     if (TakeQueued(event)) return true;
+    if (RunAccessAction(event)) return true;
     if (deadline >= 0 && NowMs() >= deadline) return false;
     if (systemLoop_) {
       ArmLoopTimer(deadline);
@@ -209,7 +233,7 @@ bool Win32Backend::WaitEvent(InputEvent& event, std::int64_t deadline) {
     } else {
       PumpMessages();
     }
-    if (HasQueued() || systemLoop_) continue;
+    if (HasQueued() || systemLoop_ || !accessActions_.empty()) continue;
     if (deadline >= 0 && NowMs() >= deadline) return false;
     WaitUntil(deadline, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
   }
@@ -317,7 +341,11 @@ LRESULT Win32Backend::Handle(Win32Window& window, UINT message, WPARAM wParam, L
   HWND hwnd = window.Handle();
   InputEvent out;
   out.Window = &window;
+  if (message == UiaAnchor::CallMessage()) return UiaAnchor::Serve(lParam);
   switch (message) {
+    case WM_GETOBJECT:
+      if (LRESULT answer = 0; window.Access().Answer(wParam, lParam, answer)) return answer;
+      break;
     case WM_PAINT:
       if (!window.Repaint(hwnd)) {
         out.Kind = EventKind::Expose;

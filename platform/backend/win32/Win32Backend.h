@@ -11,6 +11,8 @@
 //   tones: Beep; pauses
 //   wait: a waitable timer at the deadline
 //   end requests: WM_QUIT and the session's end as one Quit event
+//   screen readers: UI Automation (WM_GETOBJECT, the Uia* classes), whose clients' actions run
+//     between two events, where a click's would
 //   screens and scales: the monitors, each at its own dpi (GetDpiForMonitor), per-monitor
 //     awareness (the manifest), WM_DPICHANGED taken with the system's rectangle and passed on as
 //     ScaleChanged
@@ -26,6 +28,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -69,6 +72,8 @@ class Win32Backend : public BackendBase<Win32Window> {
   // Called by Win32Window.
   void BeginMove(Win32Window& window);
   HWND__* MainHandle() const;  // the shown window that is no tooltip, or nullptr
+  // An accessibility client's action, run when the program's loop next waits.
+  void QueueAccessAction(Win32Window& window, AccessId id, AccessAction action, const AnsiString& text);
 
  private:
   static std::intptr_t __stdcall WindowProc(HWND__* hwnd, unsigned message, std::uintptr_t wParam,
@@ -85,6 +90,7 @@ class Win32Backend : public BackendBase<Win32Window> {
   void SwitchFibers(bool toMessages);
   void SwitchTo(void* fiber);
   void Queue(const InputEvent& event);
+  bool RunAccessAction(InputEvent& event);
   void ToMainLoop();
   void WaitUntil(std::int64_t deadline, unsigned wakeMask, unsigned flags);
   void AwaitEndRequests(std::int64_t until);
@@ -119,4 +125,11 @@ class Win32Backend : public BackendBase<Win32Window> {
     long Time = 0;
   };
   Press lastPress_;  // the first of a pair that may become a double click
+  struct AccessRequest {
+    Win32Window* Window = nullptr;
+    AccessId Id = kAccessNone;
+    AccessAction Action = AccessAction::Press;
+    AnsiString Text;
+  };
+  std::deque<AccessRequest> accessActions_;
 };

@@ -5,6 +5,8 @@
 
 #include "platform/core/Exception.h"
 #include "platform/backend/win32/Win32Backend.h"
+// After the class library's headers, as every use of the system's (windows/WindowsApi.h).
+#include "platform/backend/win32/UiaWindowAccess.h"
 #include "platform/backend/win32/WideText.h"
 #include "platform/backend/windows/WindowsApi.h"
 
@@ -73,6 +75,9 @@ Win32Window::Win32Window(Win32Backend& backend, const WindowOptions& options)
                             corner.X, corner.Y, width, height, owner, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!window_) throw Exception("cannot create a window (error " + std::to_string(GetLastError()) + ")");
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  access_ = std::make_unique<UiaWindowAccess>(window_, [this](AccessId id, AccessAction action, const AnsiString& text) {
+    backend_.QueueAccessAction(*this, id, action, text);
+  });
   retained_.Resize(width, height);
   if (TScale own = WindowScale(window_, scale_); own != scale_) {
     scale_ = own;
@@ -81,6 +86,7 @@ Win32Window::Win32Window(Win32Backend& backend, const WindowOptions& options)
 }
 
 Win32Window::~Win32Window() {
+  access_.reset();
   backend_.Forget(this);
   SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
   DestroyWindow(window_);
@@ -233,3 +239,9 @@ void Win32Window::Show(const TRect& r, void* dc) const {
 }
 
 void Win32Window::BeginSystemMove() { backend_.BeginMove(*this); }
+
+void Win32Window::SetAccessRoot(AccessRoot* root) { access_->SetRoot(root); }
+
+bool Win32Window::AccessListening() const { return access_->Listening(); }
+
+void Win32Window::RaiseAccessEvent(const AccessEventData& event) { access_->Raise(event); }

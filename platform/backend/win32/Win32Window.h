@@ -4,10 +4,13 @@
 // units mapped on its monitor by the backend's ScreenLayout.
 #pragma once
 
+#include <memory>
+
 #include "platform/os/Backend.h"
 
 struct HWND__;
 class Win32Backend;
+class UiaWindowAccess;
 
 class Win32Window : public NativeWindow {
  public:
@@ -26,6 +29,9 @@ class Win32Window : public NativeWindow {
   TScale Scale() const override { return scale_; }
   void Present(const TSurface& surface, const TRect& rect) override;
   void BeginSystemMove() override;
+  void SetAccessRoot(AccessRoot* root) override;
+  bool AccessListening() const override;
+  void RaiseAccessEvent(const AccessEventData& event) override;
 
   HWND__* Handle() const { return window_; }
   Win32Backend& Owner() const { return backend_; }
@@ -38,6 +44,8 @@ class Win32Window : public NativeWindow {
   void DpiChanged(unsigned dpi, const TRect& suggested);
   // WM_PAINT: shows the retained pixels of the rectangle; false before anything was presented.
   bool Repaint(HWND__* window);
+  // UI Automation's view of the window.
+  UiaWindowAccess& Access() const { return *access_; }
   // The pointer is tracked until it leaves (TrackMouseEvent); false once it left.
   bool tracking = false;
 
@@ -52,4 +60,5 @@ class Win32Window : public NativeWindow {
   TScale scale_;
   TSurface retained_;
   void* icon_ = nullptr;  // HICON made by SetIcon
+  std::unique_ptr<UiaWindowAccess> access_;
 };
