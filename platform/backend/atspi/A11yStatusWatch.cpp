@@ -64,8 +64,8 @@ A11yStatusWatch::A11yStatusWatch() {
                      nullptr);
   // The service may come after the program: its arrival is a reason to ask again.
   dbus_bus_add_match(connection_,
-                     (std::string("type='signal',sender='") + DBUS_SERVICE_DBUS + "',interface='" + DBUS_INTERFACE_DBUS +
-                      "',member='NameOwnerChanged',arg0='" + kA11yBus + "'")
+                     (std::string("type='signal',sender='") + DBUS_SERVICE_DBUS + "',interface='" +
+                      DBUS_INTERFACE_DBUS + "',member='NameOwnerChanged',arg0='" + kA11yBus + "'")
                          .c_str(),
                      nullptr);
   AskStatus();

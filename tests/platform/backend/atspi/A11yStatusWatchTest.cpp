@@ -112,7 +112,8 @@ class StatusService {
     dbus_connection_flush(connection_);
   }
   void Change(const char* name, bool value) {
-    DBusMessage* signal = dbus_message_new_signal("/org/a11y/bus", "org.freedesktop.DBus.Properties", "PropertiesChanged");
+    DBusMessage* signal =
+        dbus_message_new_signal("/org/a11y/bus", "org.freedesktop.DBus.Properties", "PropertiesChanged");
     DBusMessageIter it, none;
     dbus_message_iter_init_append(signal, &it);
     const char* interface = "org.a11y.Status";
