@@ -20,6 +20,7 @@ run_packages=(
   libsdl2-dev libfreetype-dev libfontconfig-dev libx11-dev
   fonts-liberation2 fonts-dejavu-core
   libatk1.0-dev libatk-bridge2.0-dev libglib2.0-dev
+  libdbus-1-dev
 )
 package_packages=(dpkg-dev file lintian)
 # The Windows program's cross compiler and wixl, which builds its installer.

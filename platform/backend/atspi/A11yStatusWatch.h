@@ -1,14 +1,15 @@
 // Whether the desktop has assistive technology on, as toolkits decide it: the session's
 // accessibility bus service (org.a11y.Bus) says IsEnabled or ScreenReaderEnabled in its
-// org.a11y.Status properties; NO_AT_BRIDGE=1 keeps it off. It speaks D-Bus itself over one
-// session-bus socket (DbusMessage), so that a program without assistive technology loads no
-// library for it, and keeps listening, so that a screen reader started later is seen too.
-// Asks without starting the service: where no desktop runs one, nothing is on.
+// org.a11y.Status properties; NO_AT_BRIDGE=1 keeps it off. It asks through libdbus-1, which SDL
+// has loaded already, on a private connection of its own, and keeps listening, so that a screen
+// reader started later is seen too. Asks without starting the service: where no desktop runs
+// one, nothing is on.
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <vector>
+
+struct DBusConnection;
+struct DBusMessage;
 
 class A11yStatusWatch {
  public:
@@ -26,20 +27,14 @@ class A11yStatusWatch {
   // Stops listening (the bridge, once running, follows the desktop by itself).
   void Close();
 
-  // The session bus's socket address from a D-Bus address list, "" when none can be used:
-  // unix:path=... or unix:abstract=... (the latter with a leading NUL byte).
-  static std::string SocketPath(const std::string& addresses);
-
  private:
-  void Send(const std::vector<std::uint8_t>& bytes);
   void AskStatus();
-  void Take(const std::uint8_t* data, std::size_t size);
+  void Handle(DBusMessage* message);
+  void TakeProperties(DBusMessage* message, bool afterName);
 
+  DBusConnection* connection_ = nullptr;
   int fd_ = -1;
-  bool authenticated_ = false;
-  std::uint32_t serial_ = 0;
   std::uint32_t askSerial_ = 0;
-  std::string in_;
   bool isEnabled_ = false;
   bool screenReaderEnabled_ = false;
 };

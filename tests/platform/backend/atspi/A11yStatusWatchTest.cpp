@@ -1,121 +1,177 @@
 #include "platform/backend/atspi/A11yStatusWatch.h"
 
+#include <dbus/dbus.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <signal.h>
 #include <stdlib.h>
-#include <sys/socket.h>
-#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
-
-#include "DbusWire.h"
-#include "platform/backend/atspi/DbusMessage.h"
 
 namespace {
 
-// A session bus of one connection: it takes the watch's questions and answers as told.
-class FakeBus {
+// A session bus of the test's own, on a socket in a fresh folder; no service files, so nothing
+// is ever started by it.
+class PrivateBus {
  public:
-  FakeBus() {
+  PrivateBus() {
     char pattern[] = "/tmp/zorvik-bus-XXXXXX";
     dir_ = mkdtemp(pattern);
-    path_ = dir_ + "/bus";
-    listener_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un at{};
-    at.sun_family = AF_UNIX;
-    std::strcpy(at.sun_path, path_.c_str());
-    EXPECT_EQ(bind(listener_, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
-    EXPECT_EQ(listen(listener_, 1), 0);
+    address_ = "unix:path=" + dir_ + "/bus";
+    std::ofstream(dir_ + "/bus.conf") << "<busconfig><type>session</type><listen>" << address_
+                                      << "</listen><policy context=\"default\"><allow send_destination=\"*\"/>"
+                                         "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>";
+    int ready[2];
+    EXPECT_EQ(pipe(ready), 0);
+    std::string config = "--config-file=" + dir_ + "/bus.conf";
+    std::string print = "--print-address=" + std::to_string(ready[1]);
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(ready[0]);
+      int quiet = open("/dev/null", O_WRONLY);  // it grumbles about the fd limit it may not raise
+      dup2(quiet, 2);
+      execlp("dbus-daemon", "dbus-daemon", config.c_str(), print.c_str(), "--nofork", "--nopidfile",
+             static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(ready[1]);
+    // It prints its address once it listens.
+    pollfd p{ready[0], POLLIN, 0};
+    char line[512];
+    EXPECT_EQ(poll(&p, 1, 10000), 1) << "dbus-daemon did not start";
+    EXPECT_GT(read(ready[0], line, sizeof line), 0) << "dbus-daemon did not start";
+    close(ready[0]);
   }
-  ~FakeBus() {
-    if (peer_ >= 0) close(peer_);
-    close(listener_);
+  ~PrivateBus() {
+    Stop();
     std::filesystem::remove_all(dir_);
   }
-  std::string Address() const { return "unix:path=" + path_ + ",guid=0123"; }
+  const std::string& Address() const { return address_; }
+  void Stop() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
 
-  // Accepts the watch and reads what it sends at once: the authentication, then its messages up
-  // to the question, which comes last.
-  void Accept() {
-    peer_ = accept(listener_, nullptr, nullptr);
-    ASSERT_GE(peer_, 0);
-    std::string in;
-    char buffer[4096];
-    while (askSerial == 0) {
-      pollfd p{peer_, POLLIN, 0};
-      ASSERT_EQ(poll(&p, 1, 5000), 1) << "the watch stopped before asking";
-      ssize_t n = read(peer_, buffer, sizeof buffer);
-      ASSERT_GT(n, 0);
-      in.append(buffer, static_cast<std::size_t>(n));
-      if (in.size() >= 15) {
-        ASSERT_EQ(in.compare(0, 15, std::string("\0AUTH EXTERNAL ", 15)), 0);
+ private:
+  std::string dir_, address_;
+  pid_t pid_ = -1;
+};
+
+// The accessibility bus's service as far as the watch sees it: org.a11y.Status's two properties.
+class StatusService {
+ public:
+  StatusService(const std::string& address, bool isEnabled, bool screenReader)
+      : isEnabled_(isEnabled), screenReader_(screenReader) {
+    DBusError error;
+    dbus_error_init(&error);
+    connection_ = dbus_connection_open_private(address.c_str(), &error);
+    EXPECT_TRUE(connection_) << error.message;
+    if (!connection_) return;
+    dbus_connection_set_exit_on_disconnect(connection_, FALSE);
+    EXPECT_TRUE(dbus_bus_register(connection_, &error)) << error.message;
+    EXPECT_EQ(dbus_bus_request_name(connection_, "org.a11y.Bus", DBUS_NAME_FLAG_DO_NOT_QUEUE, &error),
+              DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER);
+    dbus_error_free(&error);
+  }
+  ~StatusService() {
+    if (!connection_) return;
+    dbus_connection_close(connection_);
+    dbus_connection_unref(connection_);
+  }
+  int Descriptor() const {
+    int fd = -1;
+    dbus_connection_get_unix_fd(connection_, &fd);
+    return fd;
+  }
+  // Answers what has come.
+  void Serve() {
+    dbus_connection_read_write(connection_, 0);
+    while (DBusMessage* m = dbus_connection_pop_message(connection_)) {
+      if (dbus_message_is_method_call(m, "org.freedesktop.DBus.Properties", "GetAll")) {
+        ++asked;
+        askedNoAutoStart = !dbus_message_get_auto_start(m);
+        DBusMessage* reply = dbus_message_new_method_return(m);
+        DBusMessageIter it;
+        dbus_message_iter_init_append(reply, &it);
+        AppendProperties(&it, {{"IsEnabled", isEnabled_}, {"ScreenReaderEnabled", screenReader_}});
+        dbus_connection_send(connection_, reply, nullptr);
+        dbus_message_unref(reply);
       }
-      std::size_t begin = in.find("BEGIN\r\n");
-      if (begin == std::string::npos) continue;
-      std::string rest = in.substr(begin + 7);
-      const auto* bytes = reinterpret_cast<const std::uint8_t*>(rest.data());
-      members.clear();
-      for (std::size_t at = 0; at < rest.size();) {
-        long length = DbusMessage::Length(bytes + at, rest.size() - at);
-        ASSERT_GE(length, 0);
-        if (length == 0) break;
-        DbusMessage m(bytes + at, static_cast<std::size_t>(length));
-        members.push_back(m.Member());
-        if (m.Member() == "GetAll") {
-          askSerial = m.Serial();
-          askedNoAutoStart = (bytes[at + 2] & DbusMessage::kNoAutoStart) != 0;
-        }
-        at += static_cast<std::size_t>(length);
-      }
+      dbus_message_unref(m);
     }
+    dbus_connection_flush(connection_);
   }
-  void Send(const std::string& text) {
-    ASSERT_EQ(write(peer_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
-  }
-  void Send(const std::vector<std::uint8_t>& bytes) {
-    ASSERT_EQ(write(peer_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-  }
-  void Hangup() {
-    close(peer_);
-    peer_ = -1;
+  void Change(const char* name, bool value) {
+    DBusMessage* signal =
+        dbus_message_new_signal("/org/a11y/bus", "org.freedesktop.DBus.Properties", "PropertiesChanged");
+    DBusMessageIter it, none;
+    dbus_message_iter_init_append(signal, &it);
+    const char* interface = "org.a11y.Status";
+    dbus_message_iter_append_basic(&it, DBUS_TYPE_STRING, &interface);
+    AppendProperties(&it, {{name, value}});
+    dbus_message_iter_open_container(&it, DBUS_TYPE_ARRAY, "s", &none);
+    dbus_message_iter_close_container(&it, &none);
+    dbus_connection_send(connection_, signal, nullptr);
+    dbus_message_unref(signal);
+    dbus_connection_flush(connection_);
   }
 
-  std::vector<std::string> members;
-  std::uint32_t askSerial = 0;
+  int asked = 0;
   bool askedNoAutoStart = false;
 
  private:
-  std::string dir_, path_;
-  int listener_ = -1;
-  int peer_ = -1;
+  static void AppendProperties(DBusMessageIter* it, std::vector<std::pair<const char*, bool>> properties) {
+    DBusMessageIter array, entry, variant;
+    dbus_message_iter_open_container(it, DBUS_TYPE_ARRAY, "{sv}", &array);
+    for (auto& [name, value] : properties) {
+      dbus_message_iter_open_container(&array, DBUS_TYPE_DICT_ENTRY, nullptr, &entry);
+      dbus_message_iter_append_basic(&entry, DBUS_TYPE_STRING, &name);
+      dbus_message_iter_open_container(&entry, DBUS_TYPE_VARIANT, "b", &variant);
+      dbus_bool_t b = value;
+      dbus_message_iter_append_basic(&variant, DBUS_TYPE_BOOLEAN, &b);
+      dbus_message_iter_close_container(&entry, &variant);
+      dbus_message_iter_close_container(&array, &entry);
+    }
+    dbus_message_iter_close_container(it, &array);
+  }
+
+  DBusConnection* connection_ = nullptr;
+  bool isEnabled_, screenReader_;
 };
 
-std::vector<std::uint8_t> Reply(std::uint32_t to, bool isEnabled, bool screenReader) {
-  DbusWire body;
-  body.Dictionary({{"IsEnabled", isEnabled}, {"ScreenReaderEnabled", screenReader}});
-  return DbusWire::Message(DbusMessage::MethodReturn, 9, {{5, 'u', "", to}, {8, 'g', "a{sv}"}}, body.bytes);
+// Serves both ends, as the program's loop does, until `done` or a few seconds without it.
+bool Pump(A11yStatusWatch& watch, StatusService* service, const std::function<bool()>& done) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    pollfd p[2] = {{watch.Descriptor(), POLLIN, 0}, {service ? service->Descriptor() : -1, POLLIN, 0}};
+    if (poll(p, 2, 100) < 0) return false;
+    if (p[0].revents) watch.Read();
+    if (service) service->Serve();
+  }
+  return true;
 }
 
-std::vector<std::uint8_t> Changed(const char* name, bool value) {
-  DbusWire body;
-  body.Str("org.a11y.Status").Dictionary({{name, value}}).U32(0);
-  return DbusWire::Message(DbusMessage::Signal, 10,
-                           {{1, 'o', "/org/a11y/bus"},
-                            {2, 's', "org.freedesktop.DBus.Properties"},
-                            {3, 's', "PropertiesChanged"},
-                            {8, 'g', "sa{sv}as"}},
-                           body.bytes);
-}
-
-// The watch takes what the bus has sent: a local socket holds all of it by now.
-void Settle(A11yStatusWatch& watch) {
-  if (watch.Descriptor() < 0) return;
-  pollfd p{watch.Descriptor(), POLLIN, 0};
-  ASSERT_EQ(poll(&p, 1, 5000), 1);
-  watch.Read();
+// Takes what the bus sends until it has been quiet a moment: where the answer is "off", no
+// change of the watch's state can be waited for.
+void Settle(A11yStatusWatch& watch, StatusService* service) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (watch.Descriptor() >= 0 && std::chrono::steady_clock::now() < until) {
+    if (service) service->Serve();
+    pollfd p[2] = {{watch.Descriptor(), POLLIN, 0}, {service ? service->Descriptor() : -1, POLLIN, 0}};
+    if (poll(p, 2, 100) <= 0) return;
+    if (p[0].revents) watch.Read();
+  }
 }
 
 class EnvironmentGuard {
@@ -139,20 +195,28 @@ class EnvironmentGuard {
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
-TEST(A11yStatusWatch, SocketPathOfAnAddressList) {
-  struct Case {
-    const char* addresses;
-    std::string path;
-  };
-  const Case cases[] = {
-      {"unix:path=/run/user/1000/bus", "/run/user/1000/bus"},
-      {"unix:path=/tmp/a%20b,guid=12", "/tmp/a b"},
-      {"unix:abstract=/tmp/dbus-x,guid=3", std::string(1, '\0') + "/tmp/dbus-x"},
-      {"tcp:host=localhost,port=1;unix:path=/tmp/s", "/tmp/s"},
-      {"tcp:host=localhost,port=1", ""},
-      {"", ""},
-  };
-  for (const Case& c : cases) EXPECT_EQ(A11yStatusWatch::SocketPath(c.addresses), c.path) << c.addresses;
+TEST(A11yStatusWatch, NothingIsOnWithoutABus) {
+  const char* addresses[] = {nullptr, "unix:path=/nonexistent/zorvik-bus", "tcp:host=127.0.0.1,port=1", "nonsense"};
+  for (const char* address : addresses) {
+    EnvironmentGuard environment;
+    if (address) setenv("DBUS_SESSION_BUS_ADDRESS", address, 1);
+    A11yStatusWatch watch;
+    EXPECT_EQ(watch.Descriptor(), -1) << (address ? address : "unset");
+    EXPECT_FALSE(watch.Enabled());
+  }
+}
+
+TEST(A11yStatusWatch, NoAtBridgeKeepsItOffAndAsksNothing) {
+  EnvironmentGuard environment;
+  PrivateBus bus;
+  StatusService service(bus.Address(), true, true);
+  setenv("DBUS_SESSION_BUS_ADDRESS", bus.Address().c_str(), 1);
+  setenv("NO_AT_BRIDGE", "1", 1);
+  A11yStatusWatch watch;
+  EXPECT_EQ(watch.Descriptor(), -1);
+  service.Serve();
+  EXPECT_EQ(service.asked, 0);
+  EXPECT_FALSE(watch.Enabled());
 }
 
 TEST(A11yStatusWatch, AsksWithoutStartingTheServiceAndFollowsItsAnswer) {
@@ -160,69 +224,51 @@ TEST(A11yStatusWatch, AsksWithoutStartingTheServiceAndFollowsItsAnswer) {
     bool isEnabled, screenReader, expected;
   };
   const Case cases[] = {{false, false, false}, {true, false, true}, {false, true, true}, {true, true, true}};
+  EnvironmentGuard environment;
+  PrivateBus bus;
+  setenv("DBUS_SESSION_BUS_ADDRESS", bus.Address().c_str(), 1);
   for (const Case& c : cases) {
-    EnvironmentGuard environment;
-    FakeBus bus;
-    setenv("DBUS_SESSION_BUS_ADDRESS", bus.Address().c_str(), 1);
+    StatusService service(bus.Address(), c.isEnabled, c.screenReader);
     A11yStatusWatch watch;
     ASSERT_GE(watch.Descriptor(), 0);
-    bus.Accept();
-    EXPECT_EQ(bus.members, (std::vector<std::string>{"Hello", "AddMatch", "AddMatch", "GetAll"}));
-    EXPECT_TRUE(bus.askedNoAutoStart);
-    bus.Send("OK 0123456789abcdef\r\n");
-    bus.Send(Reply(bus.askSerial, c.isEnabled, c.screenReader));
-    Settle(watch);
+    EXPECT_FALSE(watch.Enabled()) << "the answer was waited for";
+    ASSERT_TRUE(Pump(watch, &service, [&] { return service.asked > 0; }));
+    EXPECT_TRUE(service.askedNoAutoStart);
+    Settle(watch, &service);
     EXPECT_EQ(watch.Enabled(), c.expected) << c.isEnabled << c.screenReader;
+    EXPECT_GE(watch.Descriptor(), 0) << "stopped listening";
   }
 }
 
-TEST(A11yStatusWatch, AScreenReaderStartedLaterIsSeen) {
+TEST(A11yStatusWatch, AScreenReaderSwitchedOnLaterIsSeen) {
   EnvironmentGuard environment;
-  FakeBus bus;
+  PrivateBus bus;
+  setenv("DBUS_SESSION_BUS_ADDRESS", bus.Address().c_str(), 1);
+  StatusService service(bus.Address(), false, false);
+  A11yStatusWatch watch;
+  ASSERT_TRUE(Pump(watch, &service, [&] { return service.asked > 0; }));
+  Settle(watch, &service);
+  EXPECT_FALSE(watch.Enabled());
+  service.Change("ScreenReaderEnabled", true);
+  EXPECT_TRUE(Pump(watch, &service, [&] { return watch.Enabled(); }));
+  // The bus going away leaves the last word standing, and the watch deaf.
+  bus.Stop();
+  EXPECT_TRUE(Pump(watch, nullptr, [&] { return watch.Descriptor() < 0; }));
+  EXPECT_TRUE(watch.Enabled());
+}
+
+TEST(A11yStatusWatch, AServiceThatComesLaterIsAsked) {
+  EnvironmentGuard environment;
+  PrivateBus bus;
   setenv("DBUS_SESSION_BUS_ADDRESS", bus.Address().c_str(), 1);
   A11yStatusWatch watch;
-  bus.Accept();
-  bus.Send("OK 0123456789abcdef\r\n");
-  bus.Send(Reply(bus.askSerial, false, false));
-  Settle(watch);
+  ASSERT_GE(watch.Descriptor(), 0);
+  Settle(watch, nullptr);  // the bus has said that nobody has the name
   EXPECT_FALSE(watch.Enabled());
-  bus.Send(Changed("ScreenReaderEnabled", true));
-  Settle(watch);
-  EXPECT_TRUE(watch.Enabled());
-  // The bus going away leaves the last word standing, and the watch deaf.
-  bus.Hangup();
-  Settle(watch);
-  EXPECT_TRUE(watch.Enabled());
-  EXPECT_EQ(watch.Descriptor(), -1);
-}
-
-TEST(A11yStatusWatch, NothingIsAskedWhereTheUserOrTheBusSaysNo) {
-  {
-    EnvironmentGuard environment;
-    FakeBus bus;
-    setenv("DBUS_SESSION_BUS_ADDRESS", bus.Address().c_str(), 1);
-    setenv("NO_AT_BRIDGE", "1", 1);
-    A11yStatusWatch watch;
-    EXPECT_EQ(watch.Descriptor(), -1);
-  }
-  {
-    EnvironmentGuard environment;  // no session bus at all
-    A11yStatusWatch watch;
-    EXPECT_EQ(watch.Descriptor(), -1);
-    EXPECT_FALSE(watch.Enabled());
-  }
-  {
-    EnvironmentGuard environment;
-    FakeBus bus;
-    setenv("DBUS_SESSION_BUS_ADDRESS", bus.Address().c_str(), 1);
-    A11yStatusWatch watch;
-    bus.Accept();
-    bus.Send("REJECTED EXTERNAL\r\n");
-    bus.Send(Reply(bus.askSerial, true, true));
-    Settle(watch);
-    EXPECT_FALSE(watch.Enabled());
-    EXPECT_EQ(watch.Descriptor(), -1);
-  }
+  EXPECT_GE(watch.Descriptor(), 0) << "stopped listening";
+  StatusService service(bus.Address(), true, false);
+  EXPECT_TRUE(Pump(watch, &service, [&] { return watch.Enabled(); }));
+  EXPECT_TRUE(service.askedNoAutoStart);
 }
 
 }  // namespace
