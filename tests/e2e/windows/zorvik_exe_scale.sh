@@ -88,14 +88,22 @@ e2e_write_settings "$work" Position_X=x Position_Y=y Repeat=a Freq=b Duration=c 
 e2e_start_zorvik_exe "$work"
 e2e_wait_exe_window "Ошибка загрузки настроек" >/dev/null
 # The system's box, too large for the screen, is closed before it is drawn and the program's own
-# box of the same title takes its place: the window to read is the one still there a second on.
-sleep 1
-box=$(e2e_wait_exe_window "Ошибка загрузки настроек")
-read -r x y w h <<<"$(e2e_geometry "$box")"
-[ -n "$h" ] || e2e_fail "the box went away"
+# box of the same title takes its place: the window to read is a shown box of that title that
+# lies on the screen, which the system's never does, however long the swap takes on a busy machine.
+box_on_screen() {
+  local id
+  id=$(e2e_wait_exe_window "Ошибка загрузки настроек") || return 1
+  read -r x y w h <<<"$(e2e_geometry "$id")"
+  [ -n "$h" ] && ((x >= 0 && y >= 0 && x + w <= 320 && y + h <= 240)) || return 1
+  box=$id
+}
+for ((i = 0; i < 100; i++)); do
+  box_on_screen 2>/dev/null && break
+  sleep 0.1
+done
+[ -n "${box:-}" ] || e2e_fail "no box on the screen: $(e2e_geometry "$(e2e_wait_exe_window "Ошибка загрузки настроек")")"
 e2e_screenshot "$E2E_OUT/box-384-on-320x240.png"
 e2e_log "the box at 384 dpi on 320 x 240: $x $y $w $h"
-((x >= 0 && y >= 0 && x + w <= 320 && y + h <= 240)) || e2e_fail "the box is not on the screen: $x $y $w $h"
 xdotool key --window "$box" Return
 id=$(e2e_wait_exe_window "Zorvik")
 e2e_wait_for 100 bash -c "xdotool getwindowgeometry $id | grep -q 'Geometry: 293x208'" ||
