@@ -36,8 +36,14 @@ AnsiString SlotValue(SlotState state, const AnsiString& minutes, const AnsiStrin
   // "4 мин 53 с", "4 мин" on the whole minute, "53 с" in the last minute.
   AnsiString text;
   if (!IsZero(minutes)) text = Number(minutes) + kMinutes;
-  if (!IsZero(seconds) || text.empty()) text += (text.empty() ? "" : " ") + Number(seconds) + kSeconds;
-  return paused ? text + kPaused : text;
+  if (!IsZero(seconds) || text.empty()) {
+    // Appended piece by piece: GCC 12 at -O3 takes "" + a temporary for an overlapping copy.
+    if (!text.empty()) text += ' ';
+    text += Number(seconds);
+    text += kSeconds;
+  }
+  if (paused) text += kPaused;
+  return text;
 }
 
 AnsiString SlotRanOutText(int slot) {
