@@ -73,7 +73,7 @@ finish "test packages"
 # Release, the build type of many distributions, builds without a warning.
 release_build() {
   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZORVIK_WERROR=ON -DZORVIK_TESTS=OFF >/dev/null
-  cmake --build build-release -j "$(nproc)" --target zorvik
+  cmake --build build-release -j "$(nproc)"
 }
 source scripts/generator.sh
 use_ninja build-release
