@@ -288,6 +288,62 @@ e2e_expect_whole_caption() {
   e2e_fail "caption $1: letters $widths, expected $2 of them with letters $3 alike"
 }
 
+# Widens the window whose corner is at ($1, $2) with its settings button and waits until the
+# captions "Повторов" and "Частота" show whole; `map` turns the layout's units into the screen's
+# pixels. The window's id is in $id.
+e2e_widen_and_expect_whole_captions() {
+  local x=$1 y=$2 top height
+  e2e_pointer_to $((x + $(map 98))) $((y + $(map 42)))
+  xdotool click 1
+  e2e_pointer_to 900 700
+  e2e_wait_geometry "$id" "$x $y $(map 448) $(map 83)"
+  # Each caption from its label's left to the next label's, the rows of units 40..53.
+  top=$((y + $(map 40))) height=$(($(map 53) - $(map 40)))
+  e2e_expect_whole_caption Повторов 8 "3 8" $((x + $(map 138))) "$top" $(($(map 198) - $(map 138))) "$height"
+  e2e_expect_whole_caption Частота 7 "2 7" $((x + $(map 198))) "$top" $(($(map 256) - $(map 198))) "$height"
+}
+
+# Every action from the keyboard alone, on the compact window at 189, 170 (id $id, process
+# $ZORVIK_PID) started on the settings file in $work with 2 s tiles: Ctrl+1..Ctrl+4 start and stop
+# the tiles ($1: the key that starts tile 4, from the keypad where the system has one), Ctrl+P
+# pauses and resumes, Ctrl+S shows and hides the settings, Ctrl+W closes and saves; Ctrl+digit
+# in a box types nothing. $2: tenths of a second the program may take to end.
+e2e_run_every_action_from_keys() {
+  # Tile 1 starts and runs out; tile 3 started and stopped at once never does.
+  xdotool key ctrl+1 ctrl+3 ctrl+3
+  e2e_wait_pixel 211 192 60 FFAA55
+  sleep 1.5
+  e2e_expect_pixel 211 230 73AAE8
+  # Paused, tile 2 stands still; resumed, it runs out.
+  xdotool key ctrl+p
+  e2e_wait_pixel 276 229 20 FFFFFF
+  xdotool key ctrl+2
+  sleep 3
+  e2e_expect_pixel 249 192 73AAE8
+  xdotool key ctrl+p
+  e2e_wait_pixel 276 229 20 73AAE8
+  xdotool key "$1"
+  e2e_wait_pixel 249 192 60 FFAA55
+  e2e_wait_pixel 249 230 60 FFAA55
+  # The settings open and close from the keys; Ctrl+1 inside the focused seconds box starts tile 1
+  # again and puts no "1" into the box.
+  xdotool key ctrl+s
+  e2e_wait_geometry "$id" "189 170 448 83"
+  e2e_screenshot "$E2E_OUT/settings.png"
+  xdotool key Tab ctrl+a 7 ctrl+1
+  sleep 0.5
+  xdotool key ctrl+s
+  e2e_wait_geometry "$id" "189 170 117 83"
+  e2e_expect_pixel 211 192 73AAE8
+  # Ctrl+W saves as the close button does: the file comes back, with the box's text as typed.
+  rm "$work/Zorvik.ini"
+  xdotool key ctrl+w
+  e2e_wait_exit "$ZORVIK_PID" "$2"
+  [ -f "$work/Zorvik.ini" ] || e2e_fail "no settings saved on Ctrl+W"
+  # Tab from the first box reaches the seconds; "71" or "17" would mean that Ctrl+1 typed.
+  e2e_has_line "$work/Zorvik.ini" Sec=7 || e2e_fail "the seconds box did not keep the typed 7 alone"
+}
+
 # Whether a text file (CR LF or LF line ends) has a line that is exactly $2.
 e2e_has_line() {
   tr -d '\r' <"$1" | grep -qxF -- "$2"

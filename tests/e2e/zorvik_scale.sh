@@ -67,13 +67,7 @@ work="$E2E_TMP/work168"
 e2e_write_settings "$work"
 x=$(map 189) y=$(map 170)
 e2e_open_zorvik "$work" "$x $y $(map 117) $(map 83)"
-e2e_pointer_to $((x + $(map 98))) $((y + $(map 42)))  # the settings button
-xdotool click 1
-e2e_pointer_to 900 700
-e2e_wait_geometry "$id" "$x $y $(map 448) $(map 83)"
-# Each caption from its label's left to the next label's, the rows of units 40..53.
-e2e_expect_whole_caption Повторов 8 "3 8" $((x + $(map 138))) $((y + $(map 40))) $(($(map 198) - $(map 138))) $(($(map 53) - $(map 40)))
-e2e_expect_whole_caption Частота 7 "2 7" $((x + $(map 198))) $((y + $(map 40))) $(($(map 256) - $(map 198))) $(($(map 53) - $(map 40)))
+e2e_widen_and_expect_whole_captions "$x" "$y"
 e2e_screenshot "$E2E_OUT/settings-168.png"
 kill "$ZORVIK_PID"
 e2e_wait_exit "$ZORVIK_PID"

@@ -59,12 +59,7 @@ e2e_start_zorvik_exe "$work"
 id=$(e2e_wait_exe_window "Zorvik")
 x=$(map 189) y=$(map 170)
 e2e_wait_geometry "$id" "$x $y $(map 117) $(map 83)"
-e2e_pointer_to $((x + $(map 98))) $((y + $(map 42)))  # the settings button
-xdotool click 1
-e2e_pointer_to 900 700
-e2e_wait_geometry "$id" "$x $y $(map 448) $(map 83)"
-e2e_expect_whole_caption Повторов 8 "3 8" $((x + $(map 138))) $((y + $(map 40))) $(($(map 198) - $(map 138))) $(($(map 53) - $(map 40)))
-e2e_expect_whole_caption Частота 7 "2 7" $((x + $(map 198))) $((y + $(map 40))) $(($(map 256) - $(map 198))) $(($(map 53) - $(map 40)))
+e2e_widen_and_expect_whole_captions "$x" "$y"
 # The expanded window runs past the right of the screen, its close button with it: the next
 # screen's start ends the program.
 e2e_screenshot "$E2E_OUT/settings-168.png"
