@@ -33,7 +33,8 @@ bool UiaLibrary::Load() {
   Find(automation, "SafeArrayPutElement", SafeArrayPutElement);
   Find(automation, "SafeArrayDestroy", SafeArrayDestroy);
   Find(automation, "VariantClear", VariantClear);
-  // Without these two no client can reach the window; the rest is optional.
+  // Without the first two no client can reach the window, and without oleaut32's no answer can be
+  // made; the events and the notification are optional.
   return ReturnRawElementProvider && HostProviderFromHwnd && SysAllocStringLen && SysFreeString &&
          SafeArrayCreateVector && SafeArrayPutElement && SafeArrayDestroy && VariantClear;
 }
